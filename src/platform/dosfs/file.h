@@ -1,0 +1,80 @@
+// An open file with DOS modes: "r"/"rt"/"rb", "w"/"wt"/"wb", "a"/"at"/"ab", with "+" allowed.
+// Text-mode writes turn each line feed into CR LF; reading never translates. RAII: closes on destruction.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/dosfs/dosfs.h"
+
+namespace dosfs {
+
+enum class Access { Normal, Private };  // Private: created with mode 0600 (files holding passwords)
+
+class TFile {
+ public:
+  TFile() = default;
+  ~TFile();
+  TFile(TFile&& other) noexcept;
+  TFile& operator=(TFile&& other) noexcept;
+  TFile(const TFile&) = delete;
+  TFile& operator=(const TFile&) = delete;
+
+  // Opens a DOS path; check with IsOpen() or operator bool. error() tells why it failed.
+  static TFile Open(std::string_view dosPath, std::string_view mode, Access access = Access::Normal);
+  // Adopts a host path as it is (no DOS resolution); used for temporaries.
+  static TFile OpenHost(const std::filesystem::path& host, std::string_view mode, Access access = Access::Normal);
+
+  bool IsOpen() const { return file_ != nullptr; }
+  explicit operator bool() const { return IsOpen(); }
+  Error error() const { return error_; }
+  bool IsText() const { return text_; }
+
+  // One byte, or EOF. Unlocked and cheap: the line readers call it per byte.
+  int GetC() { return getc_unlocked(file_); }
+  std::size_t Read(void* buffer, std::size_t size);
+  // Writes bytes; in text mode "\n" becomes "\r\n". False once any write failed.
+  bool Write(std::string_view bytes);
+  bool Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool PutC(char c);
+  bool Seek(long offset, int whence = SEEK_SET);
+  long Tell();
+  bool AtEnd();
+  bool Flush();
+  // Closes; false when a write, the flush or the close failed (so the caller can report it).
+  bool Close();
+  // The stream for routines that take one (ReadLine). Owned by this object.
+  std::FILE* Stream() { return file_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool text_ = false;
+  bool failed_ = false;
+  Error error_ = Error::None;
+};
+
+// Whole-file rewrite: everything goes to a temporary file in the same folder, and Commit() renames
+// it over the target. Without Commit() (or when anything failed) the target stays as it was.
+class TReplaceFile {
+ public:
+  TReplaceFile(std::string_view dosPath, bool textMode, Access access = Access::Normal);
+  ~TReplaceFile();
+  TReplaceFile(const TReplaceFile&) = delete;
+  TReplaceFile& operator=(const TReplaceFile&) = delete;
+
+  bool IsOpen() const { return file_.IsOpen(); }
+  TFile& File() { return file_; }
+  // Flushes, syncs, closes and renames over the target; false (target untouched) on any failure.
+  bool Commit();
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  TFile file_;
+  bool committed_ = false;
+};
+
+}  // namespace dosfs

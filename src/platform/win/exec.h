@@ -1,0 +1,31 @@
+// Starting outside programs as WinExec did: a program and one argument, never through a shell.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace win {
+
+enum ShowCommand { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5,
+                   SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7, SW_RESTORE = 9 };
+
+struct ExecResult {
+  bool started = false;
+  std::string error;  // why it did not start (English, for the message box's detail)
+};
+
+// The front-end installs this so that a program running in the terminal (an editor, a pager) gets
+// the screen: it is called before such a program starts (true) and after it ended (false).
+using TerminalHandover = std::function<void(bool suspend)>;
+void SetTerminalHandover(TerminalHandover handover);
+
+// Starts `program` with `argument` as its one argument word (none when empty). The program is looked
+// up along PATH when it has no folder part. "notepad.exe" (any case) means the user's editor
+// ($VISUAL, $EDITOR, else an editor found on PATH); the settings' viewer default maps likewise to
+// $PAGER (else less) when the caller asks for a viewer. Editors and pagers run in the foreground
+// with the terminal handed over; other programs run in the background.
+ExecResult WinExec(std::string_view program, std::string_view argument, int show = SW_SHOWNORMAL);
+ExecResult WinExecViewer(std::string_view program, std::string_view argument);
+
+}  // namespace win
