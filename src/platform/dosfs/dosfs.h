@@ -71,6 +71,9 @@ bool MatchWildcard(std::string_view pattern, std::string_view name);
 // Entries of folder dir (not "." or "..") whose names match pattern, sorted by name.
 // A missing folder gives an empty list.
 std::vector<DirEntry> List(std::string_view dir, std::string_view pattern = "*.*");
+// The same with the pattern as the last component of one path, as DOS searches take it
+// ("C:\MOKTUR\log\hosoku\*.ﾎｿｸ"); a path without a folder part lists the current directory.
+std::vector<DirEntry> Find(std::string_view dosPattern);
 
 Error Rename(std::string_view from, std::string_view to);  // fails with Exists when `to` exists
 Error Remove(std::string_view path);                       // a file

@@ -34,6 +34,22 @@ class TFile {
 
   // One byte, or EOF. Unlocked and cheap: the line readers call it per byte.
   int GetC() { return getc_unlocked(file_); }
+  // The bytes already in the stream's buffer and not yet taken, for readers that scan a buffer at a
+  // time (ReadLine); may be empty, and GetC() refills it. Consume(n) takes n of them.
+  std::string_view Buffered() const {
+#ifdef __GLIBC__
+    if (file_ != nullptr && file_->_IO_read_ptr < file_->_IO_read_end)
+      return std::string_view(file_->_IO_read_ptr, static_cast<std::size_t>(file_->_IO_read_end - file_->_IO_read_ptr));
+#endif
+    return {};
+  }
+  void Consume(std::size_t n) {
+#ifdef __GLIBC__
+    file_->_IO_read_ptr += n;
+#else
+    (void)n;
+#endif
+  }
   std::size_t Read(void* buffer, std::size_t size);
   // Writes bytes; in text mode "\n" becomes "\r\n". False once any write failed.
   bool Write(std::string_view bytes);

@@ -27,5 +27,9 @@ void SetTerminalHandover(TerminalHandover handover);
 // with the terminal handed over; other programs run in the background.
 ExecResult WinExec(std::string_view program, std::string_view argument, int show = SW_SHOWNORMAL);
 ExecResult WinExecViewer(std::string_view program, std::string_view argument);
+// The same with a DOS file path as the argument: the program is given the host path
+// ("C:\MOKTUR\mok." gives <MOKTUR_DRIVE_C>/MOKTUR/mok), as a host program needs it.
+ExecResult WinExecFile(std::string_view program, std::string_view dosPath, int show = SW_SHOWNORMAL);
+ExecResult WinExecViewerFile(std::string_view program, std::string_view dosPath);
 
 }  // namespace win
