@@ -1,0 +1,66 @@
+// Change detection: is a forum's main file, library menu or one of its body files newer than recorded.
+#include "settings/forum_upkeep.h"
+#include "settings/initial.h"
+#include "settings/log_store.h"
+
+namespace {
+
+std::string UpperAscii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool FileNewer(const std::string& path, std::string_view date, std::string_view time) {
+  const std::optional<dosfs::DosDateTime> stamp = dosfs::GetDateTime(path);
+  return stamp && logstore::IsNewer(*stamp, date, time);
+}
+
+// The record at `index` when its code can name a file, else null.
+const TForum* UsableForum(const TInitial& ini, int index) {
+  if (index < 0 || index >= static_cast<int>(kForumCount)) return nullptr;
+  const TForum& f = ini.forums[static_cast<std::size_t>(index)];
+  return logstore::IsValidForumCode(f.code) ? &f : nullptr;
+}
+
+}  // namespace
+
+std::int16_t TInitial::CheckTimeStamp(int index) const {
+  const TForum* f = UsableForum(*this, index);
+  if (f == nullptr) return 0;
+  if (FileNewer(dosfs::Join(logpath, upkeep::MainFileName(f->code)), f->frmDate, f->frmTime)) return 1;
+  const std::string party = dosfs::Join(dosfs::Join(logpath, "hp"), f->code);
+  if (!dosfs::IsDirectory(party) && FileNewer(party, f->frmDate, f->frmTime)) return 1;
+  return 0;
+}
+
+std::int16_t TInitial::CheckLibTimeStamp(int index) const {
+  const TForum* f = UsableForum(*this, index);
+  if (f == nullptr) return 0;
+  return FileNewer(logstore::LibMenuPath(logpath, f->code), f->libDate, f->libTime) ? 1 : 0;
+}
+
+std::int16_t TInitial::CheckMesTimeStamp(int index) const {
+  const TForum* f = UsableForum(*this, index);
+  if (f == nullptr) return 0;
+  return CheckKernel(dosfs::Join(logstore::ForumFolder(logpath, f->code), f->code + ".m??"));
+}
+
+std::int16_t TInitial::CheckKernel(std::string_view pattern) const {
+  const std::size_t cut = pattern.rfind('/');
+  const std::string_view dir = cut == std::string_view::npos ? std::string_view(".") : pattern.substr(0, cut);
+  const std::string_view name = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  for (const dosfs::DirEntry& e : dosfs::List(dir, name)) {
+    if (e.isDirectory) continue;
+    const std::string upper = UpperAscii(e.name);
+    for (const TUnreadPosition& u : unread) {
+      if (u.fileName.empty()) return 1;  // never read
+      if (u.fileName == upper) {
+        if (logstore::IsNewer(e.stamp, u.fileDate, u.fileTime)) return 1;
+        break;
+      }
+    }
+  }
+  return 0;
+}
