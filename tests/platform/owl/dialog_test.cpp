@@ -1,0 +1,253 @@
+// Dialogs: modal nesting, modeless creation, unknown templates, fonts and the variant choice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "owl_fixture.h"
+#include "platform/owl/controls.h"
+#include "platform/owl/user_input.h"
+
+namespace {
+
+// Button 102 opens a modal dialog on DIALOG_2 from inside this dialog's handler.
+class TOuterDialog : public owl::TDialog {
+ public:
+  using owl::TDialog::TDialog;
+  int innerResult = 0;
+  bool ownerDisabledDuringInner = false;
+  void OpenInner() {
+    owl::TDialog inner(this, "DIALOG_2");
+    innerResult = inner.Execute();
+  }
+  DECLARE_RESPONSE_TABLE(TOuterDialog);
+};
+DEFINE_RESPONSE_TABLE(TOuterDialog, owl::TDialog, EV_COMMAND(102, TOuterDialog::OpenInner));
+
+TEST(Dialog, AModalOpenedFromAModalRunsNestedAndBothReturnTheirCodes) {
+  owl_test::TModel model;
+  TOuterDialog outer(nullptr, "DIALOG_1");
+  std::vector<std::string> seen;
+  bool outerDisabled = false;
+  model.script.step = [&](owl::TApplication& app) {
+    owl::TDialog* top = app.ModalDialog();
+    if (!top) return false;
+    seen.push_back(top->Template().Name());
+    if (top == &outer && outer.innerResult == 0) {
+      owl::TUserInput::Click(*top, 102);  // runs the inner loop before it returns
+    } else if (top != &outer) {
+      outerDisabled = !outer.IsEnabled();
+      EXPECT_EQ(app.ActiveWindow(), top);
+      owl::TUserInput::Click(*top, owl::IDOK);
+    } else {
+      top->CloseWindow(7);
+    }
+    return true;
+  };
+  EXPECT_EQ(outer.Execute(), 7);
+  EXPECT_EQ(outer.innerResult, owl::IDOK);
+  EXPECT_TRUE(outerDisabled);
+  EXPECT_EQ(seen, (std::vector<std::string>{"DIALOG_1", "DIALOG_2", "DIALOG_1"}));
+  EXPECT_FALSE(outer.IsWindow());
+  EXPECT_EQ(model.app.ModalDialog(), nullptr);
+  EXPECT_TRUE(model.app.Desktop().empty());
+}
+
+TEST(Dialog, AModalLoopWithoutInputEndsCancelled) {
+  owl_test::TModel model;
+  owl::TDialog d(nullptr, "DIALOG_1");
+  EXPECT_EQ(d.Execute(), owl::IDCANCEL);
+  EXPECT_FALSE(d.IsWindow());
+}
+
+TEST(Dialog, AnUnknownTemplateIsReportedByTheLibraryAndOpensNothing) {
+  owl_test::TModel model;
+  owl::TDialog byName(nullptr, "DIALOG_999");
+  EXPECT_EQ(byName.Execute(), -1);
+  owl::TDialog byNumber(nullptr, 4242);
+  EXPECT_FALSE(byNumber.Create());
+  ASSERT_EQ(model.boxes.size(), 2u);
+  EXPECT_NE(model.boxes[0].find("DIALOG_999"), std::string::npos);
+  EXPECT_NE(model.boxes[1].find("#4242"), std::string::npos);
+  EXPECT_TRUE(model.app.Desktop().empty());
+}
+
+TEST(Dialog, ModelessCreationBuildsTheControlsAndRunsSetupOnce) {
+  owl_test::TModel model;
+  struct TCounting : owl::TDialog {
+    using owl::TDialog::TDialog;
+    int setups = 0;
+    void SetupWindow() override { ++setups; owl::TListBox(this, 101).AddString("row"); }
+  } d(nullptr, 6);  // by number
+  ASSERT_TRUE(d.Create());
+  EXPECT_TRUE(d.Create());  // a second Create on a live window changes nothing
+  EXPECT_EQ(d.setups, 1);
+  EXPECT_EQ(d.Caption(), "Test");
+  EXPECT_EQ(owl::TListBox(&d, 101).GetCount(), 1);
+  EXPECT_EQ(d.FocusId(), owl::IDOK);  // the first tab stop
+  owl::TUserInput::FocusNext(d);
+  EXPECT_EQ(d.FocusId(), owl::IDCANCEL);
+  owl::TUserInput::FocusNext(d);
+  EXPECT_EQ(d.FocusId(), owl::IDOK);  // wraps past the controls without a tab stop
+  owl::TUserInput::FocusNext(d, false);
+  EXPECT_EQ(d.FocusId(), owl::IDCANCEL);
+  EXPECT_EQ(model.app.Desktop(), std::vector<owl::TWindow*>{&d});
+  // The close box ends a modeless dialog; the object stays usable.
+  owl::TUserInput::Close(d);
+  EXPECT_FALSE(d.IsWindow());
+  EXPECT_EQ(owl::TListBox(&d, 101).GetCount(), owl::LB_ERR);
+  ASSERT_TRUE(d.Create());
+  EXPECT_EQ(d.setups, 2);
+}
+
+TEST(Dialog, TheFontReachesTheIdsInRangeThatExist) {
+  owl_test::TModel model;
+  owl::TDialogTemplate t = owl_test::SimpleTemplate("DIALOG_5");
+  t.controls.push_back({-1, owl::TControlKind::Static, "label", {0, 0, 10, 8}, 0});
+  t.controls.push_back({299, owl::TControlKind::Static, "", {0, 0, 10, 8}, 0});
+  t.controls.push_back({300, owl::TControlKind::Static, "", {0, 0, 10, 8}, 0});
+  model.resources.Add(t);
+  owl::TDialog d(nullptr, "DIALOG_5");
+  ASSERT_TRUE(d.Create());
+  owl::TFont font{"Gothic", -16};
+  d.SetControlsFont(font);  // 1..299; 3..100 and others are missing and skipped
+  EXPECT_EQ(d.Control(1)->font, font);
+  EXPECT_EQ(d.Control(299)->font, font);
+  EXPECT_FALSE(d.Control(300)->font.has_value());
+  EXPECT_FALSE(d.Control(-1)->font.has_value());
+  d.SetControlsFont(font, -1);
+  EXPECT_EQ(d.Control(-1)->font, font);
+}
+
+TEST(Dialog, VariantChoiceFollowsTheSizeClass) {
+  owl_test::TTestResources res;
+  res.Add(owl_test::SimpleTemplate("DIALOG_328"));
+  res.Add(owl_test::SimpleTemplate("DIALOG_X", 384));
+  struct Case {
+    owl::TTemplateRef family;
+    int size;
+    bool small;
+    std::optional<owl::TTemplateRef> expected;
+  } cases[] = {
+      {"DIALOG_28", 10, false, "DIALOG_128"},  // 10 point
+      {"DIALOG_28", 10, true, "DIALOG_328"},   // small screen, family has 300+N
+      {"DIALOG_4", 10, true, "DIALOG_104"},    // family without 300+N
+      {"DIALOG_28", 12, true, "DIALOG_28"},
+      {"DIALOG_28", 14, false, "DIALOG_228"},
+      {84, 10, true, 384},                     // numbers move the same way
+      {84, 14, false, 284},
+      {"DIALOG_28", 11, false, std::nullopt},  // other size class: open nothing
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(owl::ChooseVariant(c.family, c.size, c.small, res), c.expected) << c.family.Text() << " " << c.size;
+  }
+  EXPECT_EQ(owl::ChooseVariant("DIALOG_2", 0, false, res, owl::TTemplateRef("DIALOG_2")),
+            std::optional<owl::TTemplateRef>("DIALOG_2"));
+}
+
+}  // namespace
+
+#include "platform/owl/message_box_dialog.h"
+
+namespace {
+
+TEST(MessageBox, TheModelsBoxIsAModalDialogWithTheButtonsOfItsFlags) {
+  owl_test::TModel model;
+  model.app.Services().messageBox = nullptr;  // the model's own box
+  owl::TDialog owner(nullptr, "DIALOG_1");
+  ASSERT_TRUE(owner.Create());
+  std::vector<int> buttons;
+  std::string text;
+  bool ownerDisabled = false;
+  model.script.step = [&](owl::TApplication& app) {
+    owl::TDialog* box = app.ModalDialog();
+    if (!box) return false;
+    buttons.clear();
+    for (const owl::TControlState& c : box->Controls()) {
+      if (c.kind == owl::TControlKind::Button || c.kind == owl::TControlKind::DefButton) buttons.push_back(c.id);
+    }
+    text = box->Control(owl::TMessageBoxDialog::kTextId)->text;
+    ownerDisabled = !owner.IsEnabled();
+    owl::TUserInput::Command(*box, owl::IDCANCEL);  // Esc: refused by a yes/no box
+    if (box->IsWindow()) owl::TUserInput::PressEnter(*box);
+    return true;
+  };
+  // MB_DEFBUTTON2 makes No the default: Enter answers No.
+  EXPECT_EQ(win::MessageBox("続けますか？", "確認", win::MB_YESNO | win::MB_DEFBUTTON2), owl::IDNO);
+  EXPECT_EQ(buttons, (std::vector<int>{owl::IDNO, owl::IDYES}));
+  EXPECT_EQ(text, "続けますか？");
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(owner.IsEnabled());
+  EXPECT_EQ(win::MessageBox("x", "y", win::MB_OKCANCEL), owl::IDCANCEL);  // Esc cancels
+  // A loop that runs dry answers with the cancelling choice, never with a button the box lacks.
+  model.script.step = nullptr;
+  EXPECT_EQ(win::MessageBox("x", "y", win::MB_YESNO), owl::IDNO);
+  EXPECT_EQ(win::MessageBox("x", "y", win::MB_OK), owl::IDOK);
+}
+
+}  // namespace
+
+#include "platform/owl/common_dialogs.h"
+#include "support/sjis_file.h"
+
+namespace {
+
+TEST(CommonDialogs, TheModelsFileDialogFiltersBrowsesAndChecksTheName) {
+  owl_test::TModel model;
+  testsupport::TTempDir dir;
+  testsupport::WriteBytes(dir.path() / "a.txt", "x");
+  testsupport::WriteBytes(dir.path() / "b.log", "x");
+  testsupport::WriteBytes(dir.path() / "sub" / "c.txt", "x");
+  std::vector<std::string> boxes;
+  model.app.Services().messageBox = [&](std::string_view text, std::string_view, unsigned) {
+    boxes.emplace_back(text);
+    return owl::IDOK;
+  };
+  auto rows = [](const owl::TWindow& w, int id) {
+    std::vector<std::string> out;
+    for (const auto& item : w.Control(id)->items) out.push_back(item.text);
+    return out;
+  };
+  model.script.step = [&](owl::TApplication& app) {
+    owl::TDialog* d = app.ModalDialog();
+    if (!d) return false;
+    using F = owl::TFileDialog;
+    EXPECT_EQ(rows(*d, F::kFileList), std::vector<std::string>{"a.txt"});
+    owl::TUserInput::ChooseItem(*d, F::kFilterCombo, 1);
+    EXPECT_EQ(rows(*d, F::kFileList), (std::vector<std::string>{"a.txt", "b.log"}));
+    EXPECT_EQ(rows(*d, F::kFolderList), (std::vector<std::string>{"..", "sub"}));
+    owl::TUserInput::DoubleClickRow(*d, F::kFolderList, 1);
+    EXPECT_EQ(rows(*d, F::kFileList), std::vector<std::string>{"c.txt"});
+    owl::TUserInput::DoubleClickRow(*d, F::kFolderList, 0);  // ".." goes back
+    owl::TUserInput::TypeText(*d, F::kNameEdit, "none");
+    owl::TUserInput::PressEnter(*d);  // must exist: refused with a box
+    EXPECT_TRUE(d->IsWindow());
+    owl::TUserInput::TypeText(*d, F::kNameEdit, "a");  // the default extension is added
+    owl::TUserInput::PressEnter(*d);
+    return true;
+  };
+  owl::TOpenSaveRequest request;
+  request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
+  request.initialDir = dir.path().string();
+  request.defaultExt = "txt";
+  request.mustExist = true;
+  EXPECT_EQ(model.app.FileDialog(request), dir / "a.txt");
+  EXPECT_EQ(boxes.size(), 1u);
+
+  // Cancelled or without input: no path.
+  model.script.step = nullptr;
+  EXPECT_EQ(model.app.FileDialog(request), std::nullopt);
+
+  model.script.step = [](owl::TApplication& app) {
+    owl::TDialog* d = app.ModalDialog();
+    if (!d) return false;
+    owl::TUserInput::TypeText(*d, owl::TFontDialog::kHeightEdit, "20");
+    owl::TUserInput::PressEnter(*d);
+    return true;
+  };
+  auto font = model.app.ChooseFont(owl::TFontRequest{owl::TFont{"Mincho", -16}, 0});
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->font, (owl::TFont{"Mincho", -20}));
+}
+
+}  // namespace
