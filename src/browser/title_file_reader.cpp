@@ -1,0 +1,71 @@
+// Block line reader with the shared line reader's cutting rules.
+#include "browser/title_file_reader.h"
+
+#include <cstring>
+
+#include "helpers/text_routines.h"
+
+namespace {
+// After a seek the first read is small: the check pass reads one line per seek.
+constexpr std::size_t kFirstBlock = 8192;
+}  // namespace
+
+TTitleFileReader::TTitleFileReader(dosfs::TFile& file, std::size_t blockSize)
+    : file_(file), blockSize_(blockSize < kFirstBlock ? kFirstBlock : blockSize) {}
+
+bool TTitleFileReader::Seek(std::uint64_t offset) {
+  if (offset >= base_ && offset <= base_ + end_) {
+    pos_ = static_cast<std::size_t>(offset - base_);
+    return true;
+  }
+  if (!file_.Seek(static_cast<long>(offset))) return false;
+  base_ = offset;
+  pos_ = end_ = 0;
+  eof_ = false;
+  fresh_ = true;
+  return true;
+}
+
+bool TTitleFileReader::Fill() {
+  if (eof_) return false;
+  if (pos_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+    base_ += pos_;
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  std::size_t want = fresh_ ? kFirstBlock : blockSize_;
+  fresh_ = false;
+  if (buffer_.size() < end_ + want) buffer_.resize(end_ + want);
+  std::size_t got = file_.Read(buffer_.data() + end_, want);
+  end_ += got;
+  if (got < want) eof_ = true;
+  return got > 0;
+}
+
+bool TTitleFileReader::NextSlow(std::string_view& line) {
+  for (;;) {
+    std::size_t avail = end_ - pos_;
+    const char* start = buffer_.data() + pos_;
+    std::size_t look = avail < kPiece ? avail : kPiece;
+    const char* lf = avail == 0 ? nullptr : static_cast<const char*>(std::memchr(start, '\n', look));
+    if (lf == nullptr && avail < kPiece && !eof_) {
+      Fill();
+      continue;
+    }
+    if (avail == 0) return false;
+    lineOffset_ = base_ + pos_;
+    std::size_t length;
+    std::size_t used;
+    if (lf != nullptr) {
+      length = static_cast<std::size_t>(lf - start);
+      used = length + 1;
+      if (length > 0 && start[length - 1] == '\r') --length;
+    } else {  // a piece of a longer line, or an unterminated last line
+      length = used = look;
+    }
+    line = std::string_view(start, length);
+    pos_ += used;
+    return true;
+  }
+}
