@@ -3,6 +3,7 @@
 
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
+#include "settings/log_store.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::size_t LibraryTail(const std::vector<std::string>& run, std::size_t at) {
 // Length of the fetch block starting at `at` (a "*GO" head), or 0 when it is not one.
 std::size_t FetchBlock(const std::vector<std::string>& run, std::size_t at) {
   const std::string& head = run[at];
-  if (!BeginsWith(head, "*GO ") || !IsValidForumCode(std::string_view(head).substr(4))) return 0;
+  if (!BeginsWith(head, "*GO ") || !logstore::IsValidForumCode(std::string_view(head).substr(4))) return 0;
   std::size_t area = at + 1;
   if (area >= run.size()) return 0;
   const std::string& areaLine = run[area];
@@ -133,14 +134,6 @@ TLineAction RunLink(const std::vector<std::string>& lines, int selected, TLineAc
 
 }  // namespace
 
-bool IsValidForumCode(std::string_view code) {
-  if (code.empty() || code.size() > 8) return false;
-  for (char c : code) {
-    if (!IsLetter(c) && !IsDigit(c) && c != '_') return false;
-  }
-  return true;
-}
-
 TLinkParse ParseLink(std::string_view text, TLinkRecord& link) {
   std::size_t start = FindOnBoundary(text, "{\\");
   if (start == std::string_view::npos) return TLinkParse::Incomplete;
@@ -169,7 +162,7 @@ TLinkParse ParseLink(std::string_view text, TLinkRecord& link) {
   if (fields.size() != area + 2) return TLinkParse::Refused;
   parsed.areaText = std::string(fields[area]);
   parsed.numbers = std::string(fields[area + 1]);
-  if (!IsValidForumCode(parsed.forumCode) || !IsAreaText(parsed.areaText) || !IsNumberList(parsed.numbers) ||
+  if (!logstore::IsValidForumCode(parsed.forumCode) || !IsAreaText(parsed.areaText) || !IsNumberList(parsed.numbers) ||
       parsed.topicPath.size() > kLinkField || parsed.areaText.size() > kLinkField ||
       parsed.numbers.size() > kLinkField) {
     return TLinkParse::Refused;

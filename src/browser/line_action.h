@@ -53,9 +53,6 @@ std::vector<std::string> SelectFetchInstructions(const std::vector<std::string>&
 // a write fails.
 bool AppendMokLines(std::string_view mokPath, const std::vector<std::string>& lines);
 
-// A forum code as it may enter from a link or a message: 1-8 letters, digits or '_'.
-bool IsValidForumCode(std::string_view code);
-
 enum class TLinkParse { Ok, Incomplete, Refused };
 // Cuts the link that starts at the first "{\" of text:
 //   "{\FABC\MES 7\123}" -> FABC, "", "MES 7", "123"

@@ -8,8 +8,6 @@
 
 #include "platform/dosfs/file.h"
 
-class TInitial;
-
 // Longest piece ReadLine returns in one call (a 512-byte buffer with its terminating zero).
 inline constexpr std::size_t kReadLineMax = 511;
 
@@ -42,8 +40,6 @@ std::string ExtractFileName(std::string_view line);
 
 // Opens the help text at a context number; the result tells whether it could be shown.
 int ShowHelpTopic(long context);
-// Opens <mokpath>/<base>. in the editor (editpath).
-void EditMokFile(const TInitial& settings, std::string_view baseName);
 
 // Copies source over destination. True when the copy is complete (the caller may then delete the
 // source); on failure the destination is left as it was.

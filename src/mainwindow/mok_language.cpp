@@ -1,4 +1,5 @@
 // The MOK instruction language: block shapes and their destinations.
+#include "settings/log_store.h"
 #include "mainwindow/mok_language.h"
 
 #include <algorithm>
@@ -107,12 +108,7 @@ bool ReadShortcutBlock(TBlockReader& r) {
 
 std::string_view Key(std::string_view line, std::size_t n) { return line.substr(0, std::min(n, line.size())); }
 
-bool IsValidAreaCode(std::string_view name) {
-  if (name.empty() || name.size() > 8) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
+bool IsValidAreaCode(std::string_view name) { return logstore::IsValidForumCode(name); }
 
 bool IsSafeBodyLine(std::string_view line) { return !OneOf(line, {"/POST", "/E", "*END"}); }
 

@@ -1,10 +1,10 @@
 // Opens a file of the MOK directory ("mok.", "ttlmok.") in the member's editor.
-#include "helpers/text_routines.h"
+#include "settings/edit_mok_file.h"
+
 #include "platform/dosfs/dosfs.h"
-#include "platform/win/exec.h"
 #include "settings/initial.h"
 
-void EditMokFile(const TInitial& settings, std::string_view baseName) {
+win::ExecResult EditMokFile(const TInitial& settings, std::string_view baseName) {
   // The editor is a host program: it gets the host path (the "." of the DOS name dropped).
-  win::WinExecFile(settings.editpath, dosfs::Join(settings.mokpath, std::string(baseName) + "."));
+  return win::WinExecFile(settings.editpath, dosfs::Join(settings.mokpath, std::string(baseName) + "."));
 }
