@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "settings/log_store.h"
+
 namespace {
 
 struct TEntry {
@@ -100,8 +102,9 @@ constexpr TEntry kCaptions[] = {
     {39, "新着タイトル"},
 };
 
-// The page lines (14-16, 22, 23, 26) are placeholders until the service stand-in fixes the pages it
-// serves; they must then be copied here from its page files exactly.
+// The page lines (14-16, 22, 23, 26) are compared whole with captured pages. Text 15 is the room-list
+// header the store reader also looks for; the others are placeholders until the service stand-in
+// fixes the pages it serves, and must then be copied here from its page files exactly.
 constexpr TEntry kTexts[] = {
     {4, "実行します。よろしいですか？"},
     {5, "記憶した発言を保存しますか？"},
@@ -113,7 +116,7 @@ constexpr TEntry kTexts[] = {
     {11, "他の人の発言は予約しませんでした。"},
     {12, "MOKファイルに予約しました。"},
     {14, "<page line 14: filled by the service stand-in>"},
-    {15, "<page line 15: filled by the service stand-in>"},
+    {15, logstore::kRoomListHeader},
     {16, "<page line 16: filled by the service stand-in>"},
     {22, "<page line 22: filled by the service stand-in>"},
     {23, "<page line 23: filled by the service stand-in>"},

@@ -11,6 +11,11 @@
 
 namespace logstore {
 
+// The header lines above the room list and the library list of a forum's menu files, as the
+// service's pages carry them; the lines after them are the entries.
+inline constexpr std::string_view kRoomListHeader = "番号　発言 (未読) 　最新　　会議室名";
+inline constexpr std::string_view kLibraryListHeader = "番号　総数　登録済　最新　　ライブラリ名";
+
 inline constexpr int kBoardRoom = 21;  // room 21 is a forum's board
 
 // A forum code as a file or folder name: 1-8 ASCII letters, digits or '_'.

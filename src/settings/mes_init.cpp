@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::string_view kRoomHeader = "番号　発言 (未読) 　最新　　会議室名";
-constexpr std::string_view kLibHeader = "番号　総数　登録済　最新　　ライブラリ名";
+constexpr std::string_view kRoomHeader = logstore::kRoomListHeader;
+constexpr std::string_view kLibHeader = logstore::kLibraryListHeader;
 constexpr std::string_view kBoardEnd = "＞";
 
 // Decimal value of the first `n` bytes (atoi-like; a short line gives what it has).

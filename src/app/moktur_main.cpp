@@ -1,0 +1,17 @@
+// moktur's entry: the application object on the command line, run in the terminal.
+#include "app/placeholder_factory.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/mokturmain_task.h"
+#include "platform/tui/terminal.h"
+
+int main(int argc, char** argv) {
+  // TCP/IP needs no library loaded by name on Linux; the main window's probe finds it.
+  app::TPlaceholderFactory factory;
+  int status = 0;
+  {
+    TMokturMainTask task(JoinArguments(argc, argv), &factory);
+    tui::TTerminal terminal;
+    status = terminal.Run(task);
+  }
+  return status;
+}

@@ -1,0 +1,56 @@
+// The program's window factory until the list, browser and setup windows are built: each window it
+// is asked for is an empty window with its caption and a close button.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dll/mok_dialog.h"
+#include "mainwindow/window_factory.h"
+#include "resources/main_window_template.h"
+#include "settings/initial.h"
+
+namespace app {
+
+class TPlaceholderDialog : public TMokDialog {
+ public:
+  TPlaceholderDialog(owl::TWindow* parent, TInitial& settings, std::string caption)
+      : TMokDialog(parent, res::kPlaceholderTemplate, &settings) {
+    SetCaption(std::move(caption));
+  }
+};
+
+class TPlaceholderFactory : public TWindowFactory {
+ public:
+  std::unique_ptr<owl::TDialog> Make(const TWindowRequest& request, TInitial& settings, TCominit&) override {
+    return std::make_unique<TPlaceholderDialog>(request.parent, settings, Caption(request, settings));
+  }
+
+ private:
+  static std::string Caption(const TWindowRequest& request, const TInitial& settings) {
+    const auto forumTitle = [&] {
+      const bool valid = request.index >= 0 && request.index < static_cast<int>(kForumCount);
+      return valid ? settings.forums[static_cast<std::size_t>(request.index)].title : std::string();
+    };
+    const auto entryLabel = [&] {
+      const bool valid = request.index >= 0 && request.index < static_cast<int>(kForumCount);
+      return valid ? settings.accessTitles[static_cast<std::size_t>(request.index)].label : std::string();
+    };
+    switch (request.kind) {
+      case TWindowKind::NewTitleList: return "未処理タイトルリスト";
+      case TWindowKind::TopicList: return "特設掲示板　" + forumTitle();
+      case TWindowKind::BoardList: return "掲示板";
+      case TWindowKind::RoomList: return forumTitle();
+      case TWindowKind::LogList:
+      case TWindowKind::Reader: return request.title;
+      case TWindowKind::MailGroups: return "メールグループ";
+      case TWindowKind::Supplements: return "ライブラリ補足";
+      case TWindowKind::NewForum: return "新規登録";
+      case TWindowKind::ForumPatrolList:
+      case TWindowKind::Schedule: return entryLabel();
+    }
+    return "MOKTUR";
+  }
+};
+
+}  // namespace app

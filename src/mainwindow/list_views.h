@@ -1,0 +1,40 @@
+// Row texts of the main list and the opener's choice of template for the windows it opens.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/owl/dialog_template.h"
+#include "platform/owl/types.h"
+
+class TInitial;
+
+namespace owl {
+class TApplication;
+}  // namespace owl
+
+// The hourglass while a list is built or searched; the cursor before it comes back at Restore or at
+// the end of the scope.
+class TWaitCursor {
+ public:
+  TWaitCursor();
+  ~TWaitCursor() { Restore(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+  void Restore();
+
+ private:
+  owl::TApplication* app_;
+  owl::TCursor saved_ = owl::TCursor::Arrow;
+};
+
+inline constexpr std::string_view kGroupHeaderOpen = "【";
+inline constexpr std::string_view kNewTitleRow = "未処理タイトルリスト";
+inline constexpr std::string_view kNewForumRow = "新規登録／パスワード等の変更";
+inline constexpr std::string_view kForumMark = "＜";
+
+// Variant of family "DIALOG_<family>" for the settings' size class: 10 → 100+N (300+N when the
+// family has a small-screen variant and the small-screen flag is set), 12 → N, 14 → 200+N. Another
+// size class gives N when `anyClass` (the list windows), else nothing (the modal dialogs).
+std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool smallScreenVariant,
+                                                 bool anyClass);

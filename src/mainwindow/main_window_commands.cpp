@@ -1,0 +1,187 @@
+// TMainWindow: the buttons that open windows or programs, the menu commands, the log-month switch,
+// course rows and the hand-over points to the patrol, timer, terminal and archive code.
+#include <span>
+
+#include "helpers/text_routines.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/patrol_file.h"
+#include "platform/dosfs/dosfs.h"
+#include "platform/owl/application.h"
+#include "platform/win/exec.h"
+#include "platform/win/message_box.h"
+#include "resources/main_window_template.h"
+
+using namespace res;
+
+namespace {
+
+const char* const kCourseLabels[4] = {"巡回１(&1)", "巡回２(&2)", "巡回３(&3)", "巡回４(&4)"};
+constexpr int kCourseButtons[4] = {kModeButton1, kModeButton2, kModeButton3, kModeButton4};
+
+}  // namespace
+
+// ---- windows and programs ----
+
+void TMainWindow::OpenWindow(const TWindowRequest& request, bool modal) {
+  if (!factory_) return;
+  std::unique_ptr<owl::TDialog> dialog = factory_->Make(request, *settings_, *comSettings_);
+  if (!dialog) return;
+  if (modal) {
+    dialog->Execute();
+    return;
+  }
+  childWindows_->Open(std::move(dialog));
+}
+
+bool LaunchProgram(std::string_view program, std::string_view dosPath, bool viewer) {
+  dosfs::Resolved file = dosfs::Resolve(dosPath);
+  const std::string argument = file.error == dosfs::Error::None ? file.host.string() : std::string(dosPath);
+  win::ExecResult result = viewer ? win::WinExecViewer(program, argument) : win::WinExec(program, argument);
+  if (result.started) return true;
+  std::string text = std::string(program) + " を起動できません。";
+  if (!result.error.empty()) text += "\n(" + result.error + ")";
+  Message texts;
+  win::MessageBox(text, texts.GetCaption(1), win::MB_OK | win::MB_ICONSTOP);
+  return false;
+}
+
+void TMainWindow::CmMailGroups() {
+  const TInitial& s = *settings_;
+  const int size = s.dialogSize;
+  const char* family = size == 10 ? "DIALOG_107" : size == 14 ? "DIALOG_207" : "DIALOG_7";
+  TWindowRequest request;
+  request.kind = TWindowKind::MailGroups;
+  request.templateRef = family;
+  OpenWindow(request);
+}
+
+void TMainWindow::CmSupplements() {
+  const int size = settings_->dialogSize;
+  if (size != 10 && size != 12 && size != 14) return;
+  TWindowRequest request;
+  request.kind = TWindowKind::Supplements;
+  request.parent = this;
+  request.templateRef = size == 10 ? "DIALOG_137" : size == 14 ? "DIALOG_237" : "DIALOG_37";
+  OpenWindow(request);
+}
+
+void TMainWindow::CmMokFile() {
+  // As EditMokFile, but a member whose editor cannot be started is told so.
+  LaunchProgram(settings_->editpath, dosfs::Join(settings_->mokpath, "mok."), false);
+}
+
+void TMainWindow::CloseProgram() {
+  if (Frame()) {
+    Frame()->CloseWindow(owl::IDCANCEL);
+  } else {
+    CloseWindow(owl::IDCANCEL);
+  }
+}
+
+void TMainWindow::CmMenu(int command) {
+  if (command == kCmExit) {
+    CloseProgram();
+    return;
+  }
+  if (command == kCmLatestLog || (command >= kCmFirstMonth && command <= kCmLastMonth)) {
+    SwitchLogMonth(command);
+    return;
+  }
+  // The other commands open their dialogs once those are built.
+}
+
+void TMainWindow::SwitchLogMonth(int command) {
+  TInitial& s = *settings_;
+  if (command == kCmLatestLog) {
+    s.curLogPath = s.logpath;
+  } else {
+    s.curLogPath = s.oldlogpath[static_cast<std::size_t>(command - kCmFirstMonth)];
+  }
+  if (!Frame() || !Frame()->Menu()) return;
+  owl::TMenu* menu = Frame()->MutableMenu();
+  menu->CheckItem(kCmLatestLog, command == kCmLatestLog);
+  for (int id = kCmFirstMonth; id <= kCmLastMonth; ++id) menu->CheckItem(id, id == command);
+}
+
+void TMainWindow::UpdateMonthMenu() {
+  if (!Frame() || !Frame()->Menu()) return;
+  owl::TMenu* menu = Frame()->MutableMenu();
+  for (int k = 0; k < 12; ++k) menu->SetTitle(kCmFirstMonth + k, settings_->oldlogname[static_cast<std::size_t>(k)]);
+}
+
+// ---- courses and the patrol file ----
+
+std::vector<int> TMainWindow::SelectedRows() const { return mainList_.GetSelIndexes(); }
+
+int TMainWindow::SelectCourseRows(int course) {
+  if (course < 1 || course > static_cast<int>(kCourseCount)) return 0;
+  const TInitial& s = *settings_;
+  const auto& codes = s.accessList.courses[static_cast<std::size_t>(course - 1)];
+  int selected = 0;
+  for (const std::string& code : codes) {
+    if (code.empty()) break;
+    for (std::size_t i = 0; i < kForumCount && !s.accessTitles[i].code.empty(); ++i) {
+      if (s.accessTitles[i].code == code) {
+        if (mainList_.SetSel(static_cast<int>(i), true) != owl::LB_ERR) ++selected;
+        break;
+      }
+    }
+  }
+  return selected;
+}
+
+void TMainWindow::RestoreCourseCaption(int course) {
+  if (course < 1 || course > 4) return;
+  owl::TButton(this, kCourseButtons[course - 1]).SetText(kCourseLabels[course - 1]);
+}
+
+namespace {
+
+void ShowPatrolMessage(const TMokMessage& m, const Message& texts) {
+  const std::string text = m.series == TMokMessage::Series::Error ? texts.GetError(m.number) : texts.GetText(m.number);
+  win::MessageBox(text, texts.GetCaption(m.caption), m.flags);
+}
+
+}  // namespace
+
+bool TMainWindow::WriteCourseMok(int course) {
+  const win::TClock fallback;
+  const win::TClock& clock = App() ? App()->Clock() : fallback;
+  TPatrolFileGenerator generator(*settings_, clock,
+                                 [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
+  const std::vector<int> rows = SelectedRows();
+  TPatrolResult result = generator.WriteCourseMok(course, rows);
+  if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  mainList_.SetSel(-1, false);
+  settings_->Save();
+  return result.written;
+}
+
+void TMainWindow::WriteSelectionMok() {
+  const win::TClock fallback;
+  const win::TClock& clock = App() ? App()->Clock() : fallback;
+  TPatrolFileGenerator generator(*settings_, clock,
+                                 [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
+  const std::vector<int> rows = SelectedRows();
+  TPatrolResult result = generator.WriteSelectionMok(rows);
+  if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  if (!result.written) return;
+  if (settings_->checkmok) {
+    RunPatrolListCheck();
+  } else {
+    StartPatrol();
+  }
+}
+
+// ---- hand-over points whose work arrives with the patrol, timer, terminal and archive code ----
+
+void TMainWindow::SelectCourse(int) {}
+void TMainWindow::StartPatrol() {}
+void TMainWindow::RunPatrolListCheck() {}
+void TMainWindow::RunFirstSetup() {}
+void TMainWindow::CheckTerminalIni(const std::string&, bool) {}
+void TMainWindow::CheckTerminalScripts(const std::string&) {}
+void TMainWindow::ArchiveLogsByMonth() {}
+void TMainWindow::AppendCheckShare() {}
+void TMainWindow::EvTimer(unsigned) {}
+owl::LRESULT TMainWindow::EvUserCommand(owl::WPARAM, owl::LPARAM) { return 0; }

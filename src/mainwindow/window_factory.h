@@ -1,0 +1,46 @@
+// The windows that the main window opens but that live in the libraries above it (lists, browser,
+// setup): the main window asks this factory for them, and the program supplies the factory.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/owl/controls.h"
+#include "platform/owl/dialog.h"
+
+class TInitial;
+class TCominit;
+
+enum class TWindowKind {
+  NewTitleList,     // the new-title list of the title agent (modeless, no parent)
+  TopicList,        // a special-board forum's navigator (modeless, no parent)
+  BoardList,        // the board list (modeless, no parent)
+  RoomList,         // a forum's room list (modeless, no parent)
+  LogList,          // the log browser's list of one log (modeless, no parent)
+  Reader,           // the one-message reader in its "EDIT" or "FLASH" view (modeless, no parent)
+  MailGroups,       // the mail groups window (modeless, no parent)
+  Supplements,      // the library supplements (modeless, parent the main window)
+  NewForum,         // new forum registration (modal)
+  ForumPatrolList,  // a forum's patrol list (modal)
+  Schedule,         // the schedule of a Home Party, Patio or service area (modal)
+};
+
+// Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
+struct TWindowRequest {
+  TWindowKind kind = TWindowKind::RoomList;
+  owl::TWindow* parent = nullptr;  // the main window for modal dialogs and the supplements
+  owl::TTemplateRef templateRef = 0;
+  int index = 0;                   // forum slot (lists, log list) or access-title entry (setup dialogs)
+  std::string title;               // log list and reader
+  std::string path;                // log list and reader: the file shown
+  std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
+  owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
+};
+
+class TWindowFactory {
+ public:
+  virtual ~TWindowFactory() = default;
+  // A new dialog object for the request (its window not yet created), or null when the program
+  // cannot make that window. `settings` and `com` belong to the main window and outlive the dialog.
+  virtual std::unique_ptr<owl::TDialog> Make(const TWindowRequest& request, TInitial& settings, TCominit& com) = 0;
+};

@@ -1,0 +1,204 @@
+// The main window's start and end: picture area, small-screen flag, placement, start-up patrol window,
+// monthly archive offer, timer start, closing after an aborted first run, bad settings and stores.
+#include <gtest/gtest.h>
+
+#include "mainwindow/main_window_fixture.h"
+
+namespace {
+
+using testsupport::LocalTime;
+using testsupport::TMainWindowTest;
+using testsupport::WriteBytes;
+
+TEST(PictureRectTest, ScalesWithTheClientWidth) {
+  EXPECT_EQ(PictureRectFor(640), (owl::TRect{570, 0, 634, 64}));
+  EXPECT_EQ(PictureRectFor(320), (owl::TRect{285, 0, 317, 32}));
+}
+
+TEST_F(TMainWindowTest, OpensWithTheIdlePictureInItsArea) {
+  WriteSettings({});
+  TMainWindow& main = Start();
+  EXPECT_EQ(main.ClientArea.Width(), 640);
+  ASSERT_TRUE(main.Picture());
+  EXPECT_EQ(main.Picture()->bitmap, 33);
+  EXPECT_EQ(main.Picture()->rect, (owl::TRect{570, 0, 634, 64}));
+  EXPECT_EQ(Frame().Caption(), "MOKTUR");
+  EXPECT_TRUE(Frame().Menu()->FindItem(355)->checked);
+
+  // The frames run 1..32 and start again.
+  for (int i = 1; i <= 33; ++i) main.AnimationStep();
+  EXPECT_EQ(main.Picture()->bitmap, 1);
+  EXPECT_EQ(main.AnimationFrame, 1);
+}
+
+TEST_F(TMainWindowTest, SmallScreenFlagFromTheDesktopWidth) {
+  WriteSettings({});
+  for (auto [width, expected] : {std::pair{800, false}, std::pair{799, true}}) {
+    desktop_ = {width, 600};
+    EXPECT_EQ(Start().Settings().setnote, expected) << width;
+  }
+}
+
+TEST_F(TMainWindowTest, PlacementComesFromTheSettingsAndIsSavedAtClosing) {
+  WriteSettings({"window_left=10", "window_top=20", "window_right=500", "window_bottom=400", "icon_x=3",
+                 "icon_y=4"});
+  Start();
+  owl::TWindowPlacement p = Frame().Placement();
+  EXPECT_EQ(p.normalPosition, (owl::TRect{10, 20, 500, 400}));
+  EXPECT_EQ(p.minPosition, (owl::TPoint{3, 4}));
+  EXPECT_TRUE(p.flags & owl::WPF_SETMINPOSITION);
+
+  p.normalPosition = owl::TRect{30, 40, 600, 450};
+  Frame().SetWindowPlacement(p);
+  Quit();
+  EXPECT_FALSE(Frame().IsWindow());
+  const std::string saved = SettingsText();
+  EXPECT_NE(saved.find("window_left=30\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("window_bottom=450\r\n"), std::string::npos);
+}
+
+TEST_F(TMainWindowTest, StartUpPatrolRunsOnlyInsideItsWindow) {
+  const struct {
+    int hour, minute;
+    bool runs;
+  } cases[] = {{9, 0, true}, {10, 0, true}, {10, 1, false}, {8, 59, false}};
+  for (const auto& c : cases) {
+    WriteSettings({"enableauto=TRUE", "autoopen=540", "autoclose=600", "mainmode=0"});
+    std::filesystem::remove(env_.Cwd() / "mok" / "ttlmok");
+    clock_.Set(LocalTime(1996, 1, 16, c.hour, c.minute));
+    TMainWindow& main = Start();
+    EXPECT_EQ(main.StartBlock, c.runs) << c.hour << ":" << c.minute;
+    EXPECT_EQ(main.Settings().autoRun, c.runs);
+    EXPECT_EQ(main.Settings().mainmode, c.runs ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(env_.Cwd() / "mok" / "ttlmok"), c.runs);
+    EXPECT_EQ(main.LastMailCheck, c.hour * 60 + c.minute);
+  }
+}
+
+TEST_F(TMainWindowTest, MonthlyArchiveIsOfferedFromItsDayOnOnceAMonth) {
+  // Last archived in December 1995; now January 1996.
+  const std::string base = "dividerun=TRUE";
+  WriteSettings({base, "autodivide=TRUE", "divide_period=10", "prev_divide=199512"});
+
+  clock_.Set(LocalTime(1996, 1, 9));
+  Start();
+  EXPECT_TRUE(boxes_.empty());
+
+  clock_.Set(LocalTime(1996, 1, 10));
+  answers_ = {win::IDNO};
+  EXPECT_FALSE(Start().Settings().dividerun);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].flags, win::MB_YESNO | win::MB_ICONQUESTION);
+
+  boxes_.clear();
+  answers_ = {win::IDYES};
+  TMainWindow& main = Start();
+  EXPECT_EQ(main.Settings().prev_divide, 199601u);
+  EXPECT_TRUE(main.Settings().dividerun);
+  Quit();
+  boxes_.clear();
+  clock_.Set(LocalTime(1996, 1, 20));
+  Start();
+  EXPECT_TRUE(boxes_.empty()) << "asked twice in one month";
+}
+
+TEST_F(TMainWindowTest, TimerStartsOnlyWhenSwitchedOnAndARefusalTurnsItOff) {
+  WriteSettings({"timeroff=FALSE"});
+  TMainWindow& main = Start();
+  EXPECT_TRUE(app_->HasTimer(main.Handle(), TMainWindow::TimerId));
+
+  app_ = nullptr;
+  app_ = std::make_unique<TMokturMainTask>("", &factory_, &clock_);
+  app_->SetTimersRefused(true);
+  app_->Services().messageBox = [this](std::string_view text, std::string_view caption, unsigned flags) {
+    boxes_.push_back({std::string(text), std::string(caption), flags});
+    return win::IDOK;
+  };
+  app_->InitMainWindow();
+  app_->MainWindow()->Create();
+  EXPECT_TRUE(Main().Settings().timeroff);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(56));
+  EXPECT_EQ(boxes_[0].flags, win::MB_ICONSTOP);
+}
+
+TEST_F(TMainWindowTest, EnterAndEscapeDoNothing) {
+  WriteSettings({});
+  Start();
+  owl::TUserInput::PressEnter(Main());
+  owl::TUserInput::Command(Main(), owl::IDCANCEL);
+  app_->RunUntilIdle();
+  EXPECT_TRUE(Main().IsWindow());
+  EXPECT_TRUE(Frame().IsWindow());
+}
+
+TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunLeavesNoSettings) {
+  WriteSettings({});
+  TMainWindow& main = Start();
+  main.FirstRunPending = true;
+  Quit();
+  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "MOKTUR.INI"));
+  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "lembrak.ini"));
+}
+
+TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
+  // A settings file whose log and MOK folders do not exist.
+  WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + (env_.Root() / "nowhere" / "log").string() +
+                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\n\r\n");
+  Start();
+  EXPECT_TRUE(Main().IsWindow());
+  EXPECT_EQ(Status(), "閲覧モード　全フォーラムリスト");
+  Click(105);
+  EXPECT_EQ(Rows().front(), "送信簿");  // the fixed areas are there without a store
+  Quit();
+
+  // Menu files of one line, of binary junk and an empty one next to a good forum.
+  store_.File("BAD1.frm", "*GO BAD1\r\n");
+  store_.File("BAD2.frm", std::string("\x00\xff\x81\r\n\x81", 6));
+  store_.File("EMPTY.frm", "");
+  store_.Forum("FGOOD", "ＧＯＯＤフォーラム").Room(1, "雑談").Messages(1, 2);
+  WriteSettings({});
+  Start();
+  Click(114);  // 全部(&4)
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].find("FGOOD"), std::string::npos) << cp932::ToUtf8(rows[0]);
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::TMainWindowTest;
+
+TEST_F(TMainWindowTest, FrameCarriesTheMenuAndTheTemplateOfTheSizeClass) {
+  WriteSettings({"terminal=TRUE"}, "[FONT]\r\nfont1_point=-13\r\n\r\n");
+  Start();
+  EXPECT_EQ(Main().Template(), owl::TTemplateRef("DIALOG_101"));
+  ASSERT_NE(Frame().Menu(), nullptr);
+  EXPECT_EQ(Frame().Menu()->Items().size(), 6u);
+  EXPECT_EQ(Frame().Menu()->FindItem(343)->title, "1月");  // the month labels of the settings
+  EXPECT_FALSE(Frame().Menu()->FindItem(377)->grayed);     // the built-in engine is set up
+}
+
+TEST_F(TMainWindowTest, LogMonthSwitchKeepsOneItemChecked) {
+  WriteSettings({"oldlogpath3=" + (env_.Root() / "1996_01").string()});
+  TMainWindow& main = Start();
+  owl::TUserInput::MenuCommand(Frame(), 345);  // month 3
+  EXPECT_EQ(main.Settings().curLogPath, (env_.Root() / "1996_01").string());
+  EXPECT_TRUE(Frame().Menu()->FindItem(345)->checked);
+  EXPECT_FALSE(Frame().Menu()->FindItem(355)->checked);
+  owl::TUserInput::MenuCommand(Frame(), 355);
+  EXPECT_EQ(main.Settings().curLogPath, main.Settings().logpath);
+  for (int id = 343; id <= 355; ++id) EXPECT_EQ(Frame().Menu()->FindItem(id)->checked, id == 355) << id;
+}
+
+TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
+  std::filesystem::remove(env_.Cwd() / "lembrak.ini");
+  WriteSettings({"terminal=TRUE"});
+  TMainWindow& main = Start();
+  EXPECT_FALSE(main.Settings().terminal);
+  EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Makes the demo home once: a settings file, the engine's INI file, a MOK folder and a log store of a
+// few forums, as a patrol would have left them. Usage: make_demo <demo home>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/sjis_file.h"
+#include "support/store_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::TStoreMessage;
+
+constexpr std::size_t kPathMax = 63;  // longest path the settings file keeps
+
+// The folder as the settings file names it: absolute when it fits, else relative to the demo home
+// (moktur runs with the demo home as its current directory).
+std::string SettingsPath(const fs::path& home, const char* name) {
+  const std::string full = (home / name).string();
+  return full.size() <= kPathMax ? full : std::string(name);
+}
+
+void WriteSettings(const fs::path& home) {
+  std::string ini = "[MOKTUR]\r\n";
+  ini += "logpath=" + SettingsPath(home, "log") + "\r\n";
+  ini += "mokpath=" + SettingsPath(home, "mok") + "\r\n";
+  ini += "downpath=" + SettingsPath(home, "download") + "\r\n";
+  ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\n\r\n";
+  ini += "[FORUMGROUP]\r\n趣味のフォーラム\r\n\r\n";
+  testsupport::WriteBytes(home / "MOKTUR.INI", ini);
+  testsupport::WriteBytes(home / "lembrak.ini", "[LEMBRAK]\r\nPort=COM1\r\n\r\n");
+  testsupport::WriteBytes(home / "mok" / "mok", "");
+  fs::create_directories(home / "windows");
+  fs::create_directories(home / "download");
+}
+
+void WriteStore(const fs::path& home) {
+  testsupport::TStoreBuilder store((home / "log").string());
+  store.At(testsupport::DosStamp(1996, 3, 1, 21, 30));
+
+  store.Forum("FPC", "パソコン初心者フォーラム")
+      .Room(1, "はじめまして")
+      .Room(2, "ハードウェア")
+      .Room(3, "ソフトウェア")
+      .Messages(1, {{.id = "ABC01234", .handle = "たろう", .subject = "はじめまして", .body = "よろしくお願いします。"},
+                    {.id = "DEF05678", .handle = "はなこ", .subject = "Re:はじめまして",
+                     .body = "こちらこそ、よろしく。", .commentOn = 1}})
+      .Messages(2, {{.id = "GHI09876", .handle = "じろう", .subject = "増設メモリについて",
+                     .body = "８ＭＢ増設しました。\n快適です。"}})
+      .Messages(3, 3)
+      .Library(1, "フリーソフト", {"TOOL.LZH", "EDIT.LZH"});
+  store.Forum("FTRAVEL", "旅行フォーラム")
+      .Room(1, "国内旅行")
+      .Room(2, "海外旅行")
+      .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"}})
+      .Messages(2, 2);
+  store.Forum("FBOOK", "読書フォーラム").Room(1, "新刊案内").Messages(1, 2);
+  store.Mail({{.id = "XYZ00001", .handle = "友人", .subject = "お元気ですか", .body = "近いうちに会いましょう。"}});
+  store.News({{.subject = "今週のお知らせ", .body = "新しいフォーラムが開設されました。"}});
+  store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"}});
+  store.Bill();
+  store.AreaLog("prof", "ハンドル：デモ会員\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_demo <demo home>\n");
+    return 2;
+  }
+  const fs::path home = fs::absolute(argv[1]);
+  if (fs::exists(home / "MOKTUR.INI")) return 0;  // made once; the member's changes stay
+  fs::create_directories(home / "mok");
+  WriteStore(home);
+  WriteSettings(home);
+  std::printf("demo home made in %s\n", home.string().c_str());
+  return 0;
+}
