@@ -36,6 +36,18 @@ std::vector<std::string_view> SplitComponents(std::string_view s) {
   return parts;
 }
 
+bool AsciiEqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 0x20);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 0x20);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 bool PathExists(const std::filesystem::path& p) {
   struct stat st;
   return ::lstat(p.c_str(), &st) == 0;
@@ -62,11 +74,9 @@ std::optional<std::string> LookupIn(const std::filesystem::path& dir, std::strin
   while (dirent* e = ::readdir(d)) {
     std::string_view onDisk = e->d_name;
     if (onDisk == "." || onDisk == "..") continue;
-    bool match = cp932::EqualsNoCase(onDisk, name);  // raw CP932 (or the same UTF-8 bytes)
-    if (!match) {
-      auto sjis = cp932::FromUtf8(onDisk);
-      match = sjis && cp932::EqualsNoCase(*sjis, name);
-    }
+    // A name stored in raw CP932, or in UTF-8: UTF-8 keeps every non-ASCII byte above 0x7F, so
+    // folding ASCII letters byte by byte compares it without converting each entry.
+    const bool match = cp932::EqualsNoCase(onDisk, name) || AsciiEqualsNoCase(onDisk, spelled);
     if (match && (!best || onDisk < *best)) best = std::string(onDisk);  // stable choice among case twins
   }
   ::closedir(d);
