@@ -114,11 +114,7 @@ TMesStatus TMesInit::GetMes() {
                      : dosfs::Join(dosfs::Join(logBase, "PATIO"), code);
     menu = logstore::MenuPath(logBase, code);
   }
-  pattern = base + ".r??";
-  int count = GetMesList(0);
-  pattern = base + ".m??";
-  GetMesList(count);
-  pattern = base;
+  CollectRoomFiles(base);
 
   dosfs::TFile in = dosfs::TFile::Open(menu, "rt");
   if (!in) return TMesStatus::NoMenu;
@@ -137,15 +133,19 @@ TMesStatus TMesInit::GetMes() {
   return TMesStatus::Ok;
 }
 
-TMesStatus TMesInit::GetBBS() {
-  FreeSlots();
-  if (!CodeUsable()) return TMesStatus::BadInput;
-  const std::string base = dosfs::Join(dosfs::Join(logBase, code), code);
+// The rooms of a forum found by their files: title lists (.R) first, then bodies (.M).
+void TMesInit::CollectRoomFiles(const std::string& base) {
   pattern = base + ".r??";
   const int count = GetMesList(0);
   pattern = base + ".m??";
   GetMesList(count);
   pattern = base;
+}
+
+TMesStatus TMesInit::GetBBS() {
+  FreeSlots();
+  if (!CodeUsable()) return TMesStatus::BadInput;
+  CollectRoomFiles(dosfs::Join(dosfs::Join(logBase, code), code));
 
   dosfs::TFile in = dosfs::TFile::Open(logstore::MenuPath(logBase, code), "rt");
   if (!in) return TMesStatus::NoMenu;
@@ -168,12 +168,7 @@ TMesStatus TMesInit::GetBBS() {
 TMesStatus TMesInit::GetTopic() {
   FreeSlots();
   if (!CodeUsable()) return TMesStatus::BadInput;
-  const std::string base = dosfs::Join(dosfs::Join(logBase, code), code);
-  pattern = base + ".r??";
-  const int count = GetMesList(0);
-  pattern = base + ".m??";
-  GetMesList(count);
-  pattern = base;
+  CollectRoomFiles(dosfs::Join(dosfs::Join(logBase, code), code));
 
   dosfs::TFile in = dosfs::TFile::Open(logstore::MenuPath(logBase, code), "rt");
   if (!in) return TMesStatus::NoMenu;

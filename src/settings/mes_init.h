@@ -79,6 +79,7 @@ class TMesInit {
 
  private:
   void FreeSlots();
+  void CollectRoomFiles(const std::string& base);
   void SortSlots();
   // Sets the label of the used slot numbered `number`, if any.
   void Label(int number, std::string_view text);
