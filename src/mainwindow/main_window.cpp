@@ -166,6 +166,7 @@ void TMainWindow::SetupWindow() {
   const int minute = app ? MinuteOfDay(app->Clock().LocalNow()) : 0;
   LastMailCheck = minute;
   LastTimedPatrol = minute;
+  if (app) ResetTimedMarks(*this, app->Clock());
 
   StartUpPatrol(minute);
 
@@ -234,9 +235,10 @@ void TMainWindow::StartUpPatrol(int minute) {
   SelectCourseRows(1);
   const bool rtc = s.rtcflag;
   s.rtcflag = false;
-  WriteCourseMok(1);
+  const bool written = WriteCourseMok(1);
   RestoreCourseCaption(1);
-  StartPatrol();
+  // A patrol file that could not be written starts nothing.
+  if (written) StartPatrol();
   s.rtcflag = rtc;
   StartBlock = true;
   s.autoRun = true;
@@ -290,7 +292,8 @@ bool TMainWindow::CanClose() {
   // A settings file that cannot be written would lose every change of the session without a word.
   if (!s.Save()) ShowMessage(s.inipath + " に設定を保存できません。", 1, win::MB_OK | win::MB_ICONSTOP);
   comSettings_->Save();
-  if (!s.timeroff) KillTimer(TimerId);
+  // Also the 200 ms watch of an engine patrol, which runs when the timer is switched off.
+  KillTimer(TimerId);
   if (s.winsockReady) s.winsockReady = false;
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "dll/cominit.h"
 #include "dll/message_text.h"
 #include "dll/window_regist.h"
+#include "mainwindow/patrol_host.h"
 #include "mainwindow/window_factory.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
@@ -30,7 +32,8 @@ std::string FolderOf(std::string_view path);
 // cannot be started is reported in a message box. True when it started.
 bool LaunchProgram(std::string_view program, std::string_view dosPath, bool viewer);
 
-class TMainWindow : public owl::TDialog {
+// The patrol and timer members (ManualSelection, Course, StartWait, ...) come from TPatrolMembers.
+class TMainWindow : public owl::TDialog, public TPatrolMembers {
  public:
   static constexpr unsigned TimerId = 1;
   static constexpr int kIdlePicture = 33;
@@ -102,6 +105,10 @@ class TMainWindow : public owl::TDialog {
   void UpdateMonthMenu();
   void EvTimer(unsigned timerId);
   owl::LRESULT EvUserCommand(owl::WPARAM request, owl::LPARAM argument);
+  // The title agent's run for the forum whose titles just arrived (comes with the title agent).
+  void RunTitleAgent(const std::string& forumCode);
+  // The divided-forum registration the engine asked for (comes with the menu commands).
+  void OpenDividedForumDialog();
 
   // ---- handlers ----
   void CmEnter() {}
@@ -147,20 +154,11 @@ class TMainWindow : public owl::TDialog {
   owl::TRect ClientArea;
   owl::TRect PictureRect;
   owl::TIcon NewMailIcon = 0;
-  bool ManualSelection = false;
-  int Course = 0;
   int SelectionCount = 0;
-  int GroupFilter = 0;
-  bool StartBlock = false;
-  bool MailIconShown = false;
-  bool Patrolling = false;
   bool FirstRunPending = false;
-  int StartWait = 0;
-  int LastMailCheck = 0;
-  int LastTimedPatrol = 0;
-  int RefreshCountdown = 10;
-  int AnimationTick = 0;
   int AnimationFrame = 0;
+  // Makes the engine of the next built-in patrol; unset, the default engine is used.
+  std::function<std::unique_ptr<TPatrolEngine>()> EngineFactory;
 
   DECLARE_RESPONSE_TABLE(TMainWindow);
 

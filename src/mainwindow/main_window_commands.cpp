@@ -1,8 +1,9 @@
 // TMainWindow: the buttons that open windows or programs, the menu commands, the log-month switch,
-// course rows and the hand-over points to the patrol, timer, terminal and archive code.
+// course rows and the hand-over points to the terminal, archive and menu code.
 #include <span>
 
 #include "helpers/text_routines.h"
+#include "mainwindow/course_selection.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/patrol_file.h"
 #include "platform/dosfs/dosfs.h"
@@ -12,13 +13,6 @@
 #include "resources/main_window_template.h"
 
 using namespace res;
-
-namespace {
-
-const char* const kCourseLabels[4] = {"巡回１(&1)", "巡回２(&2)", "巡回３(&3)", "巡回４(&4)"};
-constexpr int kCourseButtons[4] = {kModeButton1, kModeButton2, kModeButton3, kModeButton4};
-
-}  // namespace
 
 // ---- windows and programs ----
 
@@ -113,27 +107,9 @@ void TMainWindow::UpdateMonthMenu() {
 
 std::vector<int> TMainWindow::SelectedRows() const { return mainList_.GetSelIndexes(); }
 
-int TMainWindow::SelectCourseRows(int course) {
-  if (course < 1 || course > static_cast<int>(kCourseCount)) return 0;
-  const TInitial& s = *settings_;
-  const auto& codes = s.accessList.courses[static_cast<std::size_t>(course - 1)];
-  int selected = 0;
-  for (const std::string& code : codes) {
-    if (code.empty()) break;
-    for (std::size_t i = 0; i < kForumCount && !s.accessTitles[i].code.empty(); ++i) {
-      if (s.accessTitles[i].code == code) {
-        if (mainList_.SetSel(static_cast<int>(i), true) != owl::LB_ERR) ++selected;
-        break;
-      }
-    }
-  }
-  return selected;
-}
+int TMainWindow::SelectCourseRows(int course) { return ::SelectCourseRows(*settings_, mainList_, course); }
 
-void TMainWindow::RestoreCourseCaption(int course) {
-  if (course < 1 || course > 4) return;
-  owl::TButton(this, kCourseButtons[course - 1]).SetText(kCourseLabels[course - 1]);
-}
+void TMainWindow::RestoreCourseCaption(int course) { ::RestoreCourseCaption(*this, course); }
 
 namespace {
 
@@ -173,15 +149,10 @@ void TMainWindow::WriteSelectionMok() {
   }
 }
 
-// ---- hand-over points whose work arrives with the patrol, timer, terminal and archive code ----
+// ---- hand-over points whose work arrives with the terminal, archive and menu code ----
 
-void TMainWindow::SelectCourse(int) {}
-void TMainWindow::StartPatrol() {}
-void TMainWindow::RunPatrolListCheck() {}
 void TMainWindow::RunFirstSetup() {}
 void TMainWindow::CheckTerminalIni(const std::string&, bool) {}
 void TMainWindow::CheckTerminalScripts(const std::string&) {}
 void TMainWindow::ArchiveLogsByMonth() {}
 void TMainWindow::AppendCheckShare() {}
-void TMainWindow::EvTimer(unsigned) {}
-owl::LRESULT TMainWindow::EvUserCommand(owl::WPARAM, owl::LPARAM) { return 0; }

@@ -63,7 +63,8 @@ TEST_F(TMainWindowTest, StartUpPatrolRunsOnlyInsideItsWindow) {
     bool runs;
   } cases[] = {{9, 0, true}, {10, 0, true}, {10, 1, false}, {8, 59, false}};
   for (const auto& c : cases) {
-    WriteSettings({"enableauto=TRUE", "autoopen=540", "autoclose=600", "mainmode=0"});
+    // The built-in engine: its window opens; the patrol itself runs only when the clock moves.
+    WriteSettings({"enableauto=TRUE", "autoopen=540", "autoclose=600", "mainmode=0", "terminal=TRUE"});
     std::filesystem::remove(env_.Cwd() / "mok" / "ttlmok");
     clock_.Set(LocalTime(1996, 1, 16, c.hour, c.minute));
     TMainWindow& main = Start();
