@@ -28,6 +28,8 @@ void WriteSettings(const fs::path& home) {
   ini += "mokpath=" + SettingsPath(home, "mok") + "\r\n";
   ini += "downpath=" + SettingsPath(home, "download") + "\r\n";
   ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\n\r\n";
+  // Course 1 patrols two forums, so the course buttons have something to show.
+  ini += "[ACCESSLIST]\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n\r\n";
   ini += "[FORUMGROUP]\r\n趣味のフォーラム\r\n\r\n";
   testsupport::WriteBytes(home / "MOKTUR.INI", ini);
   testsupport::WriteBytes(home / "lembrak.ini", "[LEMBRAK]\r\nPort=COM1\r\n\r\n");

@@ -309,8 +309,8 @@ bool EditKey(owl::TWindow& w, const TControlState& c, const TKeyAction& key, TVi
   }
 }
 
-// The control whose accelerator is `ch`: buttons are pressed, a label moves the focus to the
-// control after it.
+// The control whose accelerator is `ch`: buttons are focused and pressed, a label moves the focus to
+// the control after it.
 bool Accelerator(owl::TWindow& w, char32_t ch) {
   const auto& list = w.Controls();
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -320,7 +320,13 @@ bool Accelerator(owl::TWindow& w, char32_t ch) {
       case TControlKind::Button:
       case TControlKind::DefButton:
       case TControlKind::CheckBox:
-      case TControlKind::RadioButton: return TUserInput::Click(w, c.id);
+      case TControlKind::RadioButton: {
+        // The focus goes with the press, so Space presses a button again after its label changed
+        // (a course button loses its accelerator while it waits for the second press).
+        const int id = c.id;
+        TUserInput::Focus(w, id);
+        return TUserInput::Click(w, id);
+      }
       case TControlKind::Static:
       case TControlKind::GroupBox: {
         for (std::size_t k = i + 1; k < list.size(); ++k) {
