@@ -195,11 +195,10 @@ bool TPatrolFileGenerator::WriteTopicSection(std::string_view code, bool schedul
   const std::string libraryBase = dosfs::Join(dosfs::Join(settings_.logpath, codeText), codeText + ".L");
   std::string line;
   while (ReadLine(in, line) == 1) {
-    if (line.empty()) {
-      roomMode = libraryMode = false;
-    } else if (roomMode) {
-      Line("*MES ", line);
-    } else if (libraryMode) {
+    if (line.empty()) roomMode = libraryMode = false;
+    // A header without a blank line before it leaves the other mode on: a line then goes out in both.
+    if (roomMode) Line("*MES ", line);
+    if (libraryMode) {
       Line("*LIB ", line);
       char number[16];
       std::snprintf(number, sizeof number, "%02u", static_cast<unsigned>(ReadLeadingNumber(line)));

@@ -138,6 +138,16 @@ TEST_F(MokSplitterTest, AppendsToEarlierDestinationsAndListsThemAfterThePatrolFi
   EXPECT_FALSE(Has("mok.~tm"));
 }
 
+TEST_F(MokSplitterTest, APatrolFileThatCannotTakeTheListIsReportedAfterTheSplit) {
+  std::filesystem::create_directory(Root() / "ttlmok");  // cannot be opened for appending
+  WriteMok({"*QUIT", "FABC", "kept"});
+  TSplitResult r = Split();
+  EXPECT_EQ(r.status, TSplitStatus::PatrolFileFailed);
+  EXPECT_EQ(SplitMessage(r), (TMokMessage{TMokMessage::Series::Error, 71, 1, 0x10}));
+  EXPECT_EQ(Read("FABC.MOK"), "*QUIT\r\nFABC\r\n");
+  EXPECT_EQ(Read("mok"), "kept\r\n");
+}
+
 TEST_F(MokSplitterTest, MarksMailBlocksOfMoreThan300Lines) {
   auto mail = [](std::size_t lines) {  // "*MAIL" then `lines` lines, the "/POST" included
     Lines block{"*MAIL"};

@@ -164,6 +164,27 @@ TEST_F(PatrolFileTest, CourseWithWeekdayAndEveryNSchedulesAreasAndRetries) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // holds the area passwords
 }
 
+TEST_F(PatrolFileTest, OptionLinesInTheirOrder) {
+  s.logout = s.modem = s.logsel = s.skipmok = s.myarticle = s.rtcflag = s.libscan = s.nocomment = true;
+  s.maildel = s.idcheck = false;
+  s.internet = true;
+  s.endcmd = true;
+  s.idsel = 1;
+  const Lines lists{"*HPLIST", "HABC", "ABC00001", "hpass", "*END", "*PATIOLIST", "PABC", "ABC00002", "ppass", "*END"};
+  s.endpath = "C:\\END.BAT";
+  ASSERT_TRUE(Generator().WriteCourseMok(2, {}).written);
+  EXPECT_EQ(PatrolFile(), Crlf(Lines{s.logpath, "C:\\END.BAT"} + lists +
+                               Lines{"*NEWMAIL", "*EXPERT", "*LOGOUT", "*MAILSAVE", "*MREAD", "*MODEM", "*LOGDATE",
+                                     "*HOSOKU", "*INTERNET", "*SKIPMOK", "*MYARTICLE", "*RTC", "*IDCHECKOFF",
+                                     "*LIBSCAN", "*NOCOMMENT", "*ENDCMD", "*ID2"}));
+  s.endpath.clear();  // *ENDCMD needs a program to run
+  ASSERT_TRUE(Generator().WriteCourseMok(2, {}).written);
+  EXPECT_EQ(PatrolFile(), Crlf(Lines{s.logpath, ""} + lists +
+                               Lines{"*NEWMAIL", "*EXPERT", "*LOGOUT", "*MAILSAVE", "*MREAD", "*MODEM", "*LOGDATE",
+                                     "*HOSOKU", "*INTERNET", "*SKIPMOK", "*MYARTICLE", "*RTC", "*IDCHECKOFF",
+                                     "*LIBSCAN", "*NOCOMMENT", "*ID2"}));
+}
+
 TEST_F(PatrolFileTest, ACourseWhoseForumsAreDueOnAnotherDayGivesTheHeaderOnly) {
   s.accessList.courses[0] = {"FTUE", "FEVERY"};
   ASSERT_TRUE(Generator().WriteCourseMok(1, CourseRows(1)).written);
@@ -326,6 +347,11 @@ TEST_F(PatrolFileTest, TopicForumFromItsSelectionFile) {
   ASSERT_TRUE(Generator().WriteSelectionMok(Rows({"FTOPIC"})).written);
   EXPECT_EQ(PatrolFile(), Crlf(Header() + Lines{"*GO TOPIC", "*FTOPIC", "*MES 3,1", "*MES 4", "*LIB 05", "991231",
                                                 "871001", "*LIB 06", "*END"}));
+  // A header that no blank line precedes leaves the other mode on: the line goes out in both forms.
+  store.File("FTOPIC.dat", "[MAIN]\r\n3\r\n[LIB]\r\n05\r\n");
+  ASSERT_TRUE(Generator().WriteSelectionMok(Rows({"FTOPIC"})).written);
+  EXPECT_EQ(PatrolFile(), Crlf(Header() + Lines{"*GO TOPIC", "*FTOPIC", "*MES 3", "*MES [LIB]", "*MES 05",
+                                                "*LIB 05", "991231", "871001", "*END"}));
   s.accessList.courses[0] = {"FTOPIC"};
   Forum("FTOPIC").schedule = 4;  // Tuesdays: the course leaves it out
   ASSERT_TRUE(Generator().WriteCourseMok(1, CourseRows(1)).written);
