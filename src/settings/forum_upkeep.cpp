@@ -7,6 +7,7 @@
 
 #include "helpers/text_routines.h"
 #include "platform/dosfs/file.h"
+#include "platform/text/cp932.h"
 #include "settings/forum_upkeep.h"
 #include "settings/initial.h"
 #include "settings/log_store.h"
@@ -81,14 +82,8 @@ class TRebuild {
   std::map<std::string, dosfs::DosDateTime> libStamps_;  // upper-case name -> stamp
 };
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::optional<dosfs::DosDateTime> TRebuild::LibStamp(const std::string& code) const {
-  const auto it = libStamps_.find(UpperAscii(code + ".lib"));
+  const auto it = libStamps_.find(cp932::ToUpperAscii(code + ".lib"));
   if (it == libStamps_.end()) return std::nullopt;
   return it->second;
 }
@@ -129,8 +124,8 @@ void TRebuild::HomeParties() {
 void TRebuild::RenameSettings(const std::string& from, const std::string& to) {
   moves_.emplace_back(from, to);
   // Read marks of the body files follow the files ("FOLD.M01" -> "FNEW.M01").
-  const std::string upperFrom = UpperAscii(from);
-  const std::string upperTo = UpperAscii(to);
+  const std::string upperFrom = cp932::ToUpperAscii(from);
+  const std::string upperTo = cp932::ToUpperAscii(to);
   for (TUnreadPosition& u : ini_.unread) {
     if (u.fileName.empty()) break;
     if (u.fileName.size() == upperFrom.size() + 4 && u.fileName.compare(0, upperFrom.size(), upperFrom) == 0 &&
@@ -265,7 +260,7 @@ void TRebuild::MenuFile(const dosfs::DirEntry& entry) {
 
 bool TRebuild::MenuFiles() {
   for (const dosfs::DirEntry& e : dosfs::List(ini_.logpath, "*.lib"))
-    if (!e.isDirectory) libStamps_.emplace(UpperAscii(e.name), e.stamp);
+    if (!e.isDirectory) libStamps_.emplace(cp932::ToUpperAscii(e.name), e.stamp);
   for (const dosfs::DirEntry& e : dosfs::List(ini_.logpath, "*.frm")) {
     MenuFile(e);
     if (ini_.MaxForum() > 299) return false;

@@ -1,16 +1,10 @@
 // Change detection: is a forum's main file, library menu or one of its body files newer than recorded.
+#include "platform/text/cp932.h"
 #include "settings/forum_upkeep.h"
 #include "settings/initial.h"
 #include "settings/log_store.h"
 
 namespace {
-
-std::string UpperAscii(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 bool FileNewer(const std::string& path, std::string_view date, std::string_view time) {
   const std::optional<dosfs::DosDateTime> stamp = dosfs::GetDateTime(path);
@@ -48,12 +42,10 @@ std::int16_t TInitial::CheckMesTimeStamp(int index) const {
 }
 
 std::int16_t TInitial::CheckKernel(std::string_view pattern) const {
-  const std::size_t cut = pattern.rfind('/');
-  const std::string_view dir = cut == std::string_view::npos ? std::string_view(".") : pattern.substr(0, cut);
-  const std::string_view name = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
-  for (const dosfs::DirEntry& e : dosfs::List(dir, name)) {
+  // The pattern may come as a DOS path ("C:\MOKTUR\log\ABC\ABC.m??") or joined with '/'.
+  for (const dosfs::DirEntry& e : dosfs::Find(pattern)) {
     if (e.isDirectory) continue;
-    const std::string upper = UpperAscii(e.name);
+    const std::string upper = cp932::ToUpperAscii(e.name);
     for (const TUnreadPosition& u : unread) {
       if (u.fileName.empty()) return 1;  // never read
       if (u.fileName == upper) {

@@ -63,10 +63,7 @@ void TMesInit::SortSlots() {
 
 int TMesInit::GetMesList(int count) {
   count = std::clamp(count, 0, static_cast<int>(kRoomSlotCount));
-  const std::size_t cut = pattern.rfind('/');
-  const std::string dir = cut == std::string::npos ? std::string() : pattern.substr(0, cut);
-  const std::string name = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-  for (const dosfs::DirEntry& e : dosfs::List(dir.empty() ? "." : dir, name)) {
+  for (const dosfs::DirEntry& e : dosfs::Find(pattern)) {  // '/' or '\' separated
     if (count >= static_cast<int>(kRoomSlotCount)) break;
     if (e.isDirectory) continue;
     const int number = TrailingNumber(e.name);

@@ -83,6 +83,9 @@ TEST(MesInitTest, FileNamesThatAreNoRoomAndBadCodesAreSkipped) {
   EXPECT_EQ(m.GetMes(), TMesStatus::NoMenu);
   // Only room 5; without a menu it keeps its number, no label and no position.
   EXPECT_EQ(Slots(m), (std::vector<TSlotView>{{5, -1, ""}}));
+  TMesInit dosPattern;
+  dosPattern.pattern = store.Root() + "\\abc\\ABC.m??";  // a pattern given as a DOS path
+  EXPECT_EQ(dosPattern.GetMesList(0), 1);
 
   for (const char* code : {"../ABC", "ABC/..", "TOOLONGCODE", ""}) {
     TMesInit bad = Reader(store, code);

@@ -38,9 +38,23 @@ TEST(StoreBuilderTest, HeaderLinesHaveTheShapesOfTheirArea) {
   const std::string title = testsupport::TitleListLine(m);
   EXPECT_GT(title.size(), 30u);
   EXPECT_EQ(std::stoi(title.substr(0, 6)), 12);
-  const std::string lib = testsupport::LibraryListLine(3, "FILE.LZH");
-  EXPECT_EQ(lib.substr(41, 8), "FILE.LZH");
+  // A library list line as the list window shows it, behind its two-byte mark column.
+  const std::string lib = "　" + testsupport::LibraryListLine(3, "FILE.LZH", std::string(60, 'x'));
+  EXPECT_EQ(lib.substr(41, 12), "FILE.LZH    ");
   EXPECT_EQ(std::stoi(lib.substr(2, 4)), 3);
+}
+
+TEST(StoreBuilderTest, MenuRowsKeepTheirColumnsWithLongNames) {
+  testsupport::TTempDir dir;
+  testsupport::TStoreBuilder store(dir.path().string());
+  const std::string longName(44, 'N');
+  store.Forum("FLONG", longName);
+  store.Boards({{1, std::string(40, 'A')}, {12, "B"}});
+  const std::string menu = testsupport::ReadBytes(dosfs::Resolve(store.Path("FLONG.frm")).host);
+  EXPECT_NE(menu.find("\r\n" + longName + " FLONG\r\n"), std::string::npos);  // code stays the last word
+  const std::string boards = testsupport::ReadBytes(dosfs::Resolve(store.Path("bbs.frm")).host);
+  const std::size_t row = boards.find("\r\n 1 ") + 2;
+  EXPECT_EQ(boards.substr(row + 32, 4), "12 B");  // the second board from byte 32
 }
 
 TEST(StoreBuilderTest, ForumWithRoomsAndMessagesInAFewLines) {

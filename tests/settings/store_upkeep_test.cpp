@@ -69,6 +69,11 @@ TEST(StoreUpkeepTest, RebuildFindsEveryKindWithItsTitle) {
   ASSERT_TRUE(t.ini->GetForum());
   std::vector<std::string> codes;
   for (int i = 0; i < t.ini->MaxForum(); ++i) codes.push_back(t.ini->forums[static_cast<std::size_t>(i)].code);
+  // Slots in the order of the rebuild: fixed areas, home parties, menu files (any order), clipping.
+  ASSERT_EQ(codes.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 7),
+            (std::vector<std::string>{"mail", "mailid03", "mailid99", "news", "opening", "sdl", "HP1"}));
+  EXPECT_EQ(codes.back(), "clip1");
   std::sort(codes.begin(), codes.end());
   EXPECT_EQ(codes, (std::vector<std::string>{"FABC", "HP1", "PAT1", "TOP1", "bbs", "clip1", "mail", "mailid03",
                                              "mailid99", "news", "opening", "sdl"}));
@@ -183,8 +188,12 @@ TEST(StoreUpkeepTest, DeletedMenuFileDropsTheForumAndResumeRestoresSettings) {
 TEST(StoreUpkeepTest, FullTableStopsTheRebuild) {
   TUpkeep t;
   for (int i = 0; i < 301; ++i) t.store.File("F" + std::to_string(1000 + i) + ".frm", "x\r\nFORUM>\r\n");
+  t.store.Clip(0, {{}});
+  t.ini->forums[0].code = "STALE";  // no file: would be dropped by a complete rebuild
   EXPECT_FALSE(t.ini->GetForum());
   EXPECT_EQ(t.ini->MaxForum(), 300);
+  EXPECT_EQ(t.ini->ScanForum("STALE"), 0);  // the rebuild stopped before dropping anything
+  EXPECT_EQ(t.ini->ScanForum("clip"), 300);  // nor did it reach the clipping areas
   EXPECT_EQ(t.ini->ScanForum("UNKNOWN"), 300);
   EXPECT_EQ(upkeep::kTableFullText, "登録可能なフォーラム数を越えてしまいました");
 }
@@ -228,8 +237,10 @@ TEST(StoreUpkeepTest, ChangeChecks) {
   t.ini->unread[0] = {"FA.M01", d, tm, 0};
   t.ini->unread[1] = {"FA.M02", d, tm, 0};
   EXPECT_EQ(t.ini->CheckMesTimeStamp(fa), 0);
+  const std::string dosPattern = t.store.Root() + "\\FA\\FA.m??";  // a pattern given as a DOS path
 
   t.store.Touch("fa/FA.M02", DosStamp(1999, 6, 1, 6, 0));
+  EXPECT_EQ(t.ini->CheckKernel(dosPattern), 1);
   t.store.Touch("FA.frm", DosStamp(2000, 1, 1));
   t.store.Touch("fa.LIB", DosStamp(1999, 6, 1, 6, 0));
   t.store.Touch("hp/HP1", DosStamp(1999, 6, 2));
@@ -259,7 +270,8 @@ TEST(StoreUpkeepTest, NewTitleAddsAreaTablesNotInTheForumTable) {
   EXPECT_EQ(a[2].label, Padded("ホームパティオ　", "PT9"));
   EXPECT_EQ(a[3].code, "sdl");
   EXPECT_EQ(a[3].label, "送信簿");
-  EXPECT_EQ(t.AccessCodes().size(), 9u);
+  EXPECT_EQ(t.AccessCodes(),
+            (std::vector<std::string>{"FA", "HP9", "PT9", "sdl", "bill", "news", "clip1", "clip2", "clip3"}));
 }
 
 TEST(StoreUpkeepTest, DayNumberCountsWholeDaysInJapanTime) {

@@ -97,10 +97,10 @@ std::string TitleListLine(const TStoreMessage& m) {
          m.subject;
 }
 
+// "   3 ABC01234 データ ... FILE.LZH        1024": the list window puts a two-byte mark in front, so
+// the number stands at its column 2 and the file name in its columns 41-52.
 std::string LibraryListLine(int number, std::string_view fileName, std::string_view title) {
-  std::string line = "  " + Num("%04d", number) + " ABC01234 " + std::string(title);
-  line = Pad(line, 41) + Pad(fileName, 12) + "   1024";
-  return line;
+  return Fit(Num("%4d", number) + " ABC01234 " + std::string(title), 39) + Fit(fileName, 12) + "   1024";
 }
 
 // ---- TStoreBuilder ----
@@ -207,8 +207,9 @@ TForumBuilder TStoreBuilder::Topic(std::string code, const std::vector<std::pair
 TStoreBuilder& TStoreBuilder::Boards(const std::vector<std::pair<int, std::string>>& boards) {
   std::vector<std::string> lines = {"*GO BBS", "掲示板"};
   for (std::size_t i = 0; i < boards.size(); i += 2) {
-    std::string row = Pad(Num("%2d", boards[i].first) + " " + boards[i].second, 32);
-    if (i + 1 < boards.size()) row += Num("%2d", boards[i + 1].first) + " " + boards[i + 1].second;
+    std::string row = Num("%2d", boards[i].first) + " " + boards[i].second;
+    if (i + 1 < boards.size())  // the second board begins at byte 32
+      row = Fit(row, 32) + Num("%2d", boards[i + 1].first) + " " + boards[i + 1].second;
     lines.push_back(row);
   }
   lines.push_back("＞");
@@ -293,7 +294,9 @@ void TForumBuilder::WriteMenu() {
     lines.push_back("＞");
   } else {
     if (kind_ == Kind::Forum) {
-      lines.push_back(Pad(name_, 40) + serviceCode_);
+      std::string title = Pad(name_, 40);
+      if (title.back() != ' ') title += ' ';  // the code is the last blank-separated word
+      lines.push_back(title + serviceCode_);
       lines.push_back(" 1.お知らせ   2.掲示板   3.電子会議   4.データライブラリ");
       lines.push_back("FORUM>3");
     } else {

@@ -41,7 +41,8 @@ struct TStoreMessage {
 std::string HeaderLine(TArea area, const TStoreMessage& m);
 // A captured title-list line of a room or board for the message (longer than 30 bytes, number first).
 std::string TitleListLine(const TStoreMessage& m);
-// A library-list line: file number from column 2, file name in columns 41-52.
+// A library-list file line: file number in columns 0-3, file name in columns 39-50 (columns 2 and
+// 41-52 once the library list window has put its two-byte mark column in front).
 std::string LibraryListLine(int number, std::string_view fileName, std::string_view title = "データ");
 
 class TStoreBuilder;
