@@ -72,10 +72,7 @@ void ParseRoomHeader(std::string_view header, TMessageFields& f) {
 }
 
 // "INET:" + address, the address cut so that the ID stays within its size.
-std::string InetId(std::string_view address) {
-  if (address.empty()) return "";
-  return "INET:" + Cut(address, kSenderIdSize - 5);
-}
+std::string InetId(std::string_view address) { return "INET:" + Cut(address, kSenderIdSize - 5); }
 
 // The sender of gateway mail from the fourth line after the header, bytes 6 on.
 void ParseGatewaySender(std::string_view line, TMessageFields& f) {
@@ -173,16 +170,16 @@ bool ParseMessageHeader(std::string_view area, std::string_view header, dosfs::T
 void ParseCisHeader(std::string_view fromLine, std::string_view subjectLine, TMessageFields& fields) {
   fields = TMessageFields{};
   if (fromLine.size() < 7) return;
+  if (subjectLine.size() > 7) fields.subject = Cut(subjectLine.substr(7), kSubjectSize);
   std::string_view from = fromLine.substr(7);
   std::size_t open = cp932::FindChar(from, '[');
-  if (open == std::string_view::npos) return;
+  if (open == std::string_view::npos) return;  // no CompuServe number: handle and ID stay empty
   fields.handle = Cut(from.substr(0, open), kHandleSize);
   std::string_view inside = from.substr(open + 1);
   inside = inside.substr(0, cp932::FindChar(inside, ']'));
   std::string_view first = inside.substr(0, 5);
   std::string_view second = inside.size() > 6 ? inside.substr(6) : std::string_view();
   fields.senderId = Cut("CIS>" + std::string(first) + "." + std::string(second), kSenderIdSize);
-  if (subjectLine.size() > 7) fields.subject = Cut(subjectLine.substr(7), kSubjectSize);
 }
 
 bool IsCisDateLine(std::string_view line) {

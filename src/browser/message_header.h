@@ -34,8 +34,8 @@ bool ParseMessageHeader(std::string_view area, std::string_view header, dosfs::T
 
 // Mail in the CompuServe form: the from line and the subject line after a "Date:" header.
 //   "From:  Taro Yamada [12345,678]" -> handle "Taro Yamada ", ID "CIS>12345.678"
-// Subject: the subject line from byte 7 on. A from line shorter than 7 bytes or without "[" gives
-// empty fields.
+// Subject: the subject line from byte 7 on. A from line shorter than 7 bytes gives empty fields;
+// one without "[" gives the subject alone.
 void ParseCisHeader(std::string_view fromLine, std::string_view subjectLine, TMessageFields& fields);
 
 // True when a header line has the internet-mail form: "Date" at 0-3, ':' at 4, '-' at 9 and 13,

@@ -129,8 +129,11 @@ int MessageNumberOf(std::string_view line) {
 int CommentTargetOf(std::string_view line) {
   if (line.size() < 24 || line[23] == ' ') return 0;
   constexpr std::string_view kComment = "へのコメント";
-  if (line.substr(26, kComment.size()) == kComment) return static_cast<int>(LeadingDecimal(line.substr(23, 3)));
-  if (line.size() > 28 && line.substr(28, kComment.size()) == kComment) {
+  // Lines of 24 or 25 bytes end before either mark position.
+  if (line.size() >= 26 && line.substr(26, kComment.size()) == kComment) {
+    return static_cast<int>(LeadingDecimal(line.substr(23, 3)));
+  }
+  if (line.size() >= 28 && line.substr(28, kComment.size()) == kComment) {
     return static_cast<int>(LeadingDecimal(line.substr(23, 5)));
   }
   return static_cast<int>(LeadingDecimal(line.substr(23)));

@@ -72,6 +72,7 @@ TEST(ParseMessageHeader, GatewayMailTakesTheSenderFromTheFourthLineAndRestoresTh
       {"address and name in round brackets", "From: taro@example.jp (Taro Yamada)", "(Taro Yamada",
        "INET:taro@example.jp"},
       {"address alone", "From: taro@example.jp", "", "INET:taro@example.jp"},
+      {"nothing from byte 6", "From: ", "", "INET:"},
   };
   const std::string header = " 3  INET GATE        INET0000         97/03/01 12:34";
   for (const auto& c : cases) {
@@ -96,7 +97,7 @@ TEST(ParseCisHeader, CompuServeNumberAndSubject) {
   ExpectFields(f, {"", "CIS>12345.678", "Taro Yamada ", "Hello"});
 
   ParseCisHeader("From:  no bracket here", "Subj:  Hello", f);
-  ExpectFields(f, {"", "", "", ""});
+  ExpectFields(f, {"", "", "", "Hello"});  // the subject does not depend on the number
   ParseCisHeader("From:", "Subj:  Hello", f);
   ExpectFields(f, {"", "", "", ""});
 

@@ -166,6 +166,8 @@ TEST(TitleLineNumbers, MessageCommentAndBatchNumbers) {
       {pad + "77 (続き)", 77},              // any other form: the number from byte 23 on
       {pad + "x77", 0},                     // no digit at 23
       {pad + " 77", 0},                     // byte 23 blank
+      {pad + "7", 7},                       // 24 and 25 bytes: too short for either mark
+      {pad + "12", 12},
       {pad.substr(0, 22), 0},               // shorter than 23 bytes
       {pad, 0},                             // exactly 23 bytes
       {"", 0},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "browser/title_file_names.h"
 #include "platform/text/cp932.h"
 #include "support/sjis_file.h"
+#include "support/store_builder.h"
 
 namespace {
 
@@ -285,6 +287,22 @@ TEST(BuildTitleFile, FailuresReportTheirStatusAndListNothing) {
   EXPECT_EQ(index.count, 0);
   EXPECT_TRUE(build.listLines.empty());
   EXPECT_EQ(ErrorTextOf(TTitleStatus::TitleFailed), 11);
+}
+
+TEST(BuildTitleFile, APatioTitleFileLandsInTheStoresPatioFolderWhateverItsCase) {
+  TTempDir dir;
+  testsupport::TStoreBuilder store(dir.path().string());
+  auto patio = store.Patio("PFOO");
+  patio.Messages(1, {{.number = 1}, {.number = 2, .commentOn = 1}});
+  const std::string title = KeptTitlePath("PATIO", store.Root(), "PFOO", {1, 0, 0, 0, 0}, "");
+  TMessageIndex index;
+  TTitleBuild build = BuildTitleFile({"PATIO", patio.RoomFile('M', 1), title, true}, index);
+  ASSERT_EQ(build.status, TTitleStatus::Ok);
+  EXPECT_EQ(index.count, 2);
+  EXPECT_EQ(index.commentTargets[1], 1);
+  // the record file sits beside its body in the store's PATIO folder; no second folder appears
+  EXPECT_EQ(ReadBytes(patio.RoomFile('T', 1)).substr(0, 5), "00001");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "patio"));
 }
 
 TEST(TitleFileNames, EachKindKeepsItsTitleFileWhereItsBodyLives) {
