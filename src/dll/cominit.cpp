@@ -48,9 +48,11 @@ std::string Numbered(const char* key, std::size_t n) { return key + std::to_stri
 TCominit::TCominit(TInitial& settings) : ini(&settings) {}
 
 std::string TCominit::TurPath() const {
-  // Only a valid member ID names a file; anything else (the whole command line at start-up, a
-  // word with a folder in it) means the standard set.
-  std::string name = IsValidMemberId(ini->engineId) ? ini->engineId : std::string("MOKTUR");
+  // At start-up the engine ID is the whole command line: its first word names the set when it is a
+  // member ID, as it names the settings file. Anything else (a word with a folder in it, a line of
+  // switches only) means the standard set.
+  std::string_view word = FirstCommandWord(ini->engineId);
+  std::string name = IsValidMemberId(word) ? std::string(word) : std::string("MOKTUR");
   return dosfs::Join(FolderOf(ini->inipath), name + ".TUR");
 }
 
@@ -66,6 +68,7 @@ bool TCominit::Load() {
     }
     if (key == "PushPhone") PushPhone = settings::ParseFlag(value);
     if (key == "OutsideLine") OutsideLine = settings::ParseFlag(value);
+    if (key == "RetrySkip") RetrySkip = settings::ParseFlag(value);
     for (std::size_t n = 1; n <= kSoundFileCount; ++n) {
       if (key == Numbered("SoundFile", n)) SoundFiles[n - 1] = settings::Limit(value, kFieldMax);
     }
@@ -93,6 +96,7 @@ bool TCominit::Save() const {
   for (const TextField& t : kTextFields) put(t.key, this->*(t.field));
   put("PushPhone", PushPhone ? "TRUE" : "FALSE");
   put("OutsideLine", OutsideLine ? "TRUE" : "FALSE");
+  put("RetrySkip", RetrySkip ? "TRUE" : "FALSE");
   for (std::size_t n = 1; n <= kSoundFileCount; ++n) put(Numbered("SoundFile", n), SoundFiles[n - 1]);
   for (std::size_t n = 1; n <= WindowRect.size(); ++n) {
     const TRect16& r = WindowRect[n - 1];

@@ -25,8 +25,9 @@ class TCominit {
   explicit TCominit(TInitial& settings);
 
   // Loads the engine settings of the set the engine ID names from its ".TUR" file beside the
-  // settings file ("<ID>.TUR" for a valid member ID, else the standard set "MOKTUR.TUR"). Fields
-  // missing from the file keep their values; false when there is no file to read.
+  // settings file ("<ID>.TUR" when the engine ID's first word is a valid member ID, else the
+  // standard set "MOKTUR.TUR"). Fields missing from the file keep their values; false when there
+  // is no file to read.
   bool Load();
   // Stores them there (whole-file rewrite, mode 0600: the file holds the passwords). False on failure.
   bool Save() const;
@@ -55,8 +56,9 @@ class TCominit {
   std::string PhoneFile = "phone.txt";    // the engine's call record
   std::string TitleForum;                 // code of the forum whose titles just arrived
 
+  bool RetrySkip = false;  // stored in the ".TUR" file; the switches /RETRYSKIP and /RETRY set it
+
   // Engine state flags, set by the engine and read by the main window's timer.
-  bool RetrySkip = false;
   bool Busy = false;
   bool SaveEnable = false;
   bool SaveRequest = false;

@@ -41,7 +41,8 @@ std::int16_t DialogSizeClassFromFile(std::string_view iniName) {
   }
   while (ReadLine(file, line)) {
     if (line.empty()) break;
-    if (GetIniKey(line) == "font1_point") sizeClass = SizeClassOfHeight(settings::ParseLong(GetIniValue(line)));
+    // The 16-bit height the settings object keeps, so that both readers choose the same class.
+    if (GetIniKey(line) == "font1_point") sizeClass = SizeClassOfHeight(settings::ParseShort(GetIniValue(line)));
   }
   return sizeClass;
 }

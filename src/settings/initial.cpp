@@ -119,11 +119,11 @@ TInitial::TInitial(std::string_view commandLine) {
   inipath = iniName;
 
   const std::string start = dosfs::CurrentDirectory();
-  logpath = settings::Limit(dosfs::Join(start, "log"), kPathMax);
-  mokpath = settings::Limit(dosfs::Join(start, "mok"), kPathMax);
-  downpath = settings::Limit(dosfs::Join(start, "download"), kPathMax);
-  mergepath = settings::Limit(dosfs::Join(start, "archive"), kPathMax);
-  oldlogcommon = settings::Limit(dosfs::Join(start, "oldlog"), kPathMax);
+  logpath = settings::Limit(dosfs::Join(start, "log"), kHostPathMax);
+  mokpath = settings::Limit(dosfs::Join(start, "mok"), kHostPathMax);
+  downpath = settings::Limit(dosfs::Join(start, "download"), kHostPathMax);
+  mergepath = settings::Limit(dosfs::Join(start, "archive"), kHostPathMax);
+  oldlogcommon = settings::Limit(dosfs::Join(start, "oldlog"), kHostPathMax);
   viewpath = "notepad.exe";
   editpath = "notepad.exe";
   copypath = "temp.txt";

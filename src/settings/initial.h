@@ -19,7 +19,10 @@ inline constexpr std::size_t kForumCount = 300;
 inline constexpr std::size_t kMonthCount = 12;
 
 // Longest values of the [MOKTUR] keys, in bytes (fixed widths less the terminating zero).
-inline constexpr std::size_t kPathMax = 63;         // paths and program names, handles, host names
+inline constexpr std::size_t kPathMax = 63;         // handles, host names, script arguments
+// Directories, files and commands: host paths are longer than the old 64-byte fields, and a path cut
+// short names another folder. Kept whole up to 400 bytes, so that "key=path" stays one line read.
+inline constexpr std::size_t kHostPathMax = 400;
 inline constexpr std::size_t kMonthNameMax = 19;    // oldlogname%d
 inline constexpr std::size_t kMemberIdMax = 255;    // user_id, user_id2, previd
 inline constexpr std::size_t kHelloMax = 39;        // hellomsg

@@ -29,20 +29,20 @@ struct Key {
 
 // Writing order of the section. The reader finds keys by name in the same table.
 const Key kKeys[] = {
-    {"logpath", StringKey{&TInitial::logpath, kPathMax}},
-    {"mokpath", StringKey{&TInitial::mokpath, kPathMax}},
-    {"inipath", StringKey{&TInitial::inipath, kPathMax}},
-    {"viewpath", StringKey{&TInitial::viewpath, kPathMax}},
-    {"editpath", StringKey{&TInitial::editpath, kPathMax}},
-    {"termpath", StringKey{&TInitial::termpath, kPathMax}},
-    {"downpath", StringKey{&TInitial::downpath, kPathMax}},
-    {"endpath", StringKey{&TInitial::endpath, kPathMax}},
-    {"copypath", StringKey{&TInitial::copypath, kPathMax}},
-    {"mergepath", StringKey{&TInitial::mergepath, kPathMax}},
-    {"bookmark", StringKey{&TInitial::bookmark, kPathMax}},
-    {"workpath", StringKey{&TInitial::workpath, kPathMax}},
+    {"logpath", StringKey{&TInitial::logpath, kHostPathMax}},
+    {"mokpath", StringKey{&TInitial::mokpath, kHostPathMax}},
+    {"inipath", StringKey{&TInitial::inipath, kHostPathMax}},
+    {"viewpath", StringKey{&TInitial::viewpath, kHostPathMax}},
+    {"editpath", StringKey{&TInitial::editpath, kHostPathMax}},
+    {"termpath", StringKey{&TInitial::termpath, kHostPathMax}},
+    {"downpath", StringKey{&TInitial::downpath, kHostPathMax}},
+    {"endpath", StringKey{&TInitial::endpath, kHostPathMax}},
+    {"copypath", StringKey{&TInitial::copypath, kHostPathMax}},
+    {"mergepath", StringKey{&TInitial::mergepath, kHostPathMax}},
+    {"bookmark", StringKey{&TInitial::bookmark, kHostPathMax}},
+    {"workpath", StringKey{&TInitial::workpath, kHostPathMax}},
     {"oldlogpath", MonthKeys{}},
-    {"oldlogcommon", StringKey{&TInitial::oldlogcommon, kPathMax}},
+    {"oldlogcommon", StringKey{&TInitial::oldlogcommon, kHostPathMax}},
     {"script", StringKey{&TInitial::script, kPathMax}},
     {"midscript", StringKey{&TInitial::midscript, kPathMax}},
     {"highscript", StringKey{&TInitial::highscript, kPathMax}},
@@ -187,7 +187,7 @@ void TakeMokturLine(TInitial& ini, std::string_view line) {
   std::string_view key = GetIniKey(line);
   std::string_view value = GetIniValue(line);
   if (std::size_t n = MonthOfKey(key, "oldlogpath")) {
-    ini.oldlogpath[n - 1] = settings::Limit(value, kPathMax);
+    ini.oldlogpath[n - 1] = settings::Limit(value, kHostPathMax);
     return;
   }
   if (std::size_t n = MonthOfKey(key, "oldlogname")) {

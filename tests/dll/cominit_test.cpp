@@ -22,7 +22,9 @@ TEST(CominitTest, OnlyAValidMemberIdNamesTheFile) {
   const std::pair<const char*, const char*> cases[] = {
       {"ABCD1234", "ABCD1234.TUR"},
       {"", "MOKTUR.TUR"},               // the standard set
-      {"ABCD1234 /LOW", "MOKTUR.TUR"},  // the whole command line at start-up
+      {"ABCD1234 /LOW", "ABCD1234.TUR"},  // the command line at start-up: its member ID
+      {"/LOW ABCD1234", "MOKTUR.TUR"},    // switches only
+      {"ABCD123 /LOW", "MOKTUR.TUR"},
       {"../../ab", "MOKTUR.TUR"},
   };
   for (const auto& [id, name] : cases) {
@@ -41,6 +43,7 @@ TEST(CominitTest, SaveAndLoadRoundTripPrivately) {
   com.ModemInit = "ATZ X3";
   com.OutsideLine = true;
   com.PushPhone = false;
+  com.RetrySkip = true;
   com.LowDialNo = "03-1234";
   com.SoundFiles[4] = "break.wav";
   com.WindowRect[1] = {2, 28, 632, 209};
@@ -55,6 +58,7 @@ TEST(CominitTest, SaveAndLoadRoundTripPrivately) {
   EXPECT_EQ(loaded.ModemInit, "ATZ X3");
   EXPECT_TRUE(loaded.OutsideLine);
   EXPECT_FALSE(loaded.PushPhone);
+  EXPECT_TRUE(loaded.RetrySkip);
   EXPECT_EQ(loaded.LowDialNo, "03-1234");
   EXPECT_EQ(loaded.SoundFiles[4], "break.wav");
   EXPECT_EQ(loaded.WindowRect[1], (TRect16{2, 28, 632, 209}));

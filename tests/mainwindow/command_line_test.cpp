@@ -135,7 +135,7 @@ TEST(CommandLineTest, ApplyLoadsSwitchesTheIdSetAndUpperCases) {
 TEST(CommandLineTest, ApplyWithoutIdSetLoadsTheStandardEngineSettings) {
   TSettingsEnv env;
   WriteBytes(env.Cwd() / "MOKTUR.INI", "[MOKTUR]\nicon_no=5\n\n[FORUM]\nFA=a\n\n");
-  WriteBytes(env.Cwd() / "MOKTUR.TUR", "[LEMBRAK]\nModemInit=ATZ\n");
+  WriteBytes(env.Cwd() / "MOKTUR.TUR", "[LEMBRAK]\nModemInit=ATZ\nRetrySkip=TRUE\n");
   auto ini = std::make_unique<TInitial>();
   TCominit com(*ini);
   std::string line;
@@ -143,6 +143,7 @@ TEST(CommandLineTest, ApplyWithoutIdSetLoadsTheStandardEngineSettings) {
   ApplyCommandLine(*ini, com, line, [&](const std::string&) { hookCalled = true; });
   EXPECT_FALSE(hookCalled);
   EXPECT_EQ(com.ModemInit, "ATZ");
+  EXPECT_TRUE(com.RetrySkip);  // no retry switch: the loaded value stays
   EXPECT_EQ(ini->icon_no, 1);  // the stored icon does not survive a start
 }
 
@@ -167,6 +168,7 @@ TEST(StartupTest, SizeClassFromTheFontSection) {
       {"[FONT]\nfont1_point=-17\n\n", 14},
       {"[FONT]\nbg_color=1 2 3\nfont1_point=-20", 14},             // last line without a line end
       {"[FONT]\n\nfont1_point=-17\n", 12},                          // the empty line ends the section
+      {"[FONT]\nfont1_point=65519\n\n", 14},                        // 16-bit height -17, as the settings keep it
   };
   for (const auto& [bytes, size] : cases) {
     TSettingsEnv env;

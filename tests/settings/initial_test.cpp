@@ -60,6 +60,74 @@ TEST(InitialTest, Defaults) {
   EXPECT_EQ(ini->bg_color, MakeRgb(176, 179, 176));
 }
 
+// Every key of [MOKTUR] with its default, in writing order; "@" stands for the start directory.
+TEST(InitialTest, DefaultMokturSectionInWritingOrder) {
+  TSettingsEnv env;
+  std::string expected =
+      "logpath=@/log\nmokpath=@/mok\ninipath=MOKTUR.INI\nviewpath=notepad.exe\neditpath=notepad.exe\n"
+      "termpath=\ndownpath=@/download\nendpath=\ncopypath=temp.txt\nmergepath=@/archive\nbookmark=\n"
+      "workpath=\noldlogpath1=\noldlogname1=1月\noldlogpath2=\noldlogname2=2月\noldlogpath3=\noldlogname3=3月\n"
+      "oldlogpath4=\noldlogname4=4月\noldlogpath5=\noldlogname5=5月\noldlogpath6=\noldlogname6=6月\n"
+      "oldlogpath7=\noldlogname7=7月\noldlogpath8=\noldlogname8=8月\noldlogpath9=\noldlogname9=9月\n"
+      "oldlogpath10=\noldlogname10=10月\noldlogpath11=\noldlogname11=11月\noldlogpath12=\noldlogname12=12月\n"
+      "oldlogcommon=@/oldlog\nscript=\"MOKTUR\"\nmidscript=\"MOKTURMID\"\nhighscript=\"MOKTURHIGH\"\n"
+      "user_name=\nuser_name2=\nuser_name3=\nuser_id=\nuser_id2=\nprevid=\nhellomsg=こんにちは\nhost_name=\n"
+      "dest_name=localhost\nhost_ip=\ndest_ip=\nlistflag=FALSE\nviewer=FALSE\nlzh_del=TRUE\n"
+      "enableauto=FALSE\nnewmail=TRUE\nexpert=TRUE\niconic=FALSE\nlogin=FALSE\nlogout=FALSE\nmaildel=TRUE\n"
+      "mread=TRUE\nmodem=FALSE\nlogsel=FALSE\nhosoku=TRUE\ngetlib=FALSE\nbrowser=TRUE\nterminal=FALSE\n"
+      "header=FALSE\ntitlelmt=FALSE\narticlelmt=FALSE\ninternet=FALSE\ncheckmok=TRUE\nskipmok=FALSE\n"
+      "scriptflag=FALSE\nscriptend=FALSE\nservice=FALSE\nmyarticle=FALSE\nrtcflag=FALSE\nfreerun=FALSE\n"
+      "idcheck=TRUE\nlibscan=FALSE\nnewlib=FALSE\nlibscanall=FALSE\ndisclose=FALSE\ntimeroff=TRUE\n"
+      "timermchk=FALSE\ntimerauto=FALSE\ntimerfix=FALSE\ntimermok=FALSE\nendcmd=FALSE\nnocomment=FALSE\n"
+      "oldlogdel=FALSE\noldlogapp=FALSE\nmergelogdel=FALSE\nautoshut=FALSE\ntimeshut=FALSE\n"
+      "shareauto=FALSE\nmaillist=FALSE\nsendmoney=TRUE\nmonitor=TRUE\nchkhide=TRUE\noverwrite=FALSE\n"
+      "mesalways=TRUE\ntimestamp=FALSE\nendlink=FALSE\ncheckrate=FALSE\ndelnull=TRUE\nmokfirst=FALSE\n"
+      "cutmail=FALSE\ncutmailetc=FALSE\ncomment=FALSE\ncloseend=FALSE\ndlm_on=FALSE\nautodivide=FALSE\n"
+      "dividerun=FALSE\nsetnote=FALSE\ncommenthead=FALSE\nanimation=FALSE\nscantitle=FALSE\n"
+      "browsekeep=FALSE\ninishare=FALSE\nbplusresume=FALSE\nhighspeed=0\nlzh_ptn=0\nlzh_fil=\nmainmode=0\n"
+      "newsdate=0\nautoopen=0\nautoclose=0\nlibstart=3905\nlibtemp=3905\nheadersel=0\nidsel=0\nlimit=100\n"
+      "artlimit=50\nsethandle=0\noldlogsel=0\nwindow_left=0\nwindow_top=0\nwindow_right=648\n"
+      "window_bottom=473\nicon_x=0\nicon_y=0\nshare1=0\nshare2=0\nshare3=0\nicon_no=1\ndivide_period=10\n"
+      "prev_divide=0\nmin_mes=10\ninsertchar=｜\nautoroot=1\nset1h=\nset1m=\nset2h=\nset2m=\nset3h=\nset3m=\n"
+      "set4h=\nset4m=\nsharedate=\nsetp=2.0\nmailp=2.0\nmailforum=\n";
+  const std::string start = dosfs::CurrentDirectory();
+  std::string lines = "[MOKTUR]\r\n";
+  for (char c : expected) {
+    if (c == '@') {
+      lines += start;
+    } else if (c == '\n') {
+      lines += "\r\n";
+    } else {
+      lines += c;
+    }
+  }
+  lines += "\r\n";  // the empty line that ends the section
+  auto ini = std::make_unique<TInitial>();
+  ASSERT_TRUE(ini->Save());
+  const std::string bytes = ReadBytes(env.Cwd() / "MOKTUR.INI");
+  EXPECT_EQ(bytes.substr(0, bytes.find("[FORUM]")), lines);
+}
+
+TEST(InitialTest, LongHostPathsAreKeptWhole) {
+  TSettingsEnv env;
+  const fs::path deep = env.Cwd() / std::string(70, 'd');  // deeper than a 64-byte field
+  fs::create_directories(deep);
+  fs::current_path(deep);
+  auto ini = std::make_unique<TInitial>();
+  EXPECT_EQ(ini->logpath, dosfs::Join(dosfs::CurrentDirectory(), "log"));
+  EXPECT_EQ(ini->oldlogcommon, dosfs::Join(dosfs::CurrentDirectory(), "oldlog"));
+  ASSERT_TRUE(ini->Load());
+  ini->oldlogpath[0] = ini->oldlogcommon + "/202611";
+  ini->mailGroups[0] = {ini->logpath + "/mailid1.def", "友人"};
+  ASSERT_TRUE(ini->Save());
+  auto again = std::make_unique<TInitial>();
+  ASSERT_TRUE(again->Load());
+  EXPECT_EQ(again->logpath, ini->logpath);
+  EXPECT_EQ(again->curLogPath, ini->logpath);
+  EXPECT_EQ(again->oldlogpath[0], ini->oldlogpath[0]);
+  EXPECT_EQ(again->mailGroups[0].path, ini->mailGroups[0].path);
+}
+
 TEST(InitialTest, MissingFileIsCreatedInTheWindowsDirectory) {
   TSettingsEnv env;
   auto ini = std::make_unique<TInitial>();
@@ -132,6 +200,17 @@ TEST(InitialTest, SaveMakesTheBackupAndKeepsTheFilePrivate) {
 TEST(InitialTest, BackupName) {
   EXPECT_EQ(BackupName("C:\\MOKTUR\\MOKTUR.INI"), "C:\\MOKTUR\\MOKTUR.bak");
   EXPECT_EQ(BackupName("/home/me/ABCD1234.INI"), "/home/me/ABCD1234.bak");
+}
+
+TEST(InitialTest, SaveToAFolderThatIsGoneFindsOrCreatesTheFile) {
+  TSettingsEnv env;
+  auto ini = std::make_unique<TInitial>();
+  ini->inipath = (env.Root() / "gone" / "MOKTUR.INI").string();
+  ini->forums[0].code = "FA";
+  ASSERT_TRUE(ini->Save());
+  EXPECT_EQ(fs::path(ini->inipath), env.Windows() / "MOKTUR.INI");
+  EXPECT_NE(ReadBytes(env.Windows() / "MOKTUR.INI").find("[FORUM]\r\nFA=\r\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(env.Root() / "gone"));
 }
 
 TEST(InitialTest, FailedSaveIsReported) {
