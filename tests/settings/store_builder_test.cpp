@@ -37,7 +37,9 @@ TEST(StoreBuilderTest, HeaderLinesHaveTheShapesOfTheirArea) {
   EXPECT_EQ(HeaderLine(TArea::Bill, m), "　あなたの御利用状況は次のとおりです");
   const std::string title = testsupport::TitleListLine(m);
   EXPECT_GT(title.size(), 30u);
-  EXPECT_EQ(std::stoi(title.substr(0, 6)), 12);
+  EXPECT_EQ(std::stoi(title.substr(0, 4)), 12);
+  EXPECT_EQ(title[16], '/');
+  EXPECT_EQ(title.substr(36), m.subject);
   // A library list line as the list window shows it, behind its two-byte mark column.
   const std::string lib = "　" + testsupport::LibraryListLine(3, "FILE.LZH", std::string(60, 'x'));
   EXPECT_EQ(lib.substr(41, 12), "FILE.LZH    ");

@@ -92,9 +92,11 @@ std::string HeaderLine(TArea area, const TStoreMessage& m) {
   return {};
 }
 
+// "  12 ABC01234 96/01/01 12:00 handle subject": the number in columns 0-3, the date's "/" at
+// column 16, the title from column 36.
 std::string TitleListLine(const TStoreMessage& m) {
-  return Num("%5d", m.number) + " " + Fit(m.id, 8) + " " + Fit(m.handle, 16) + " " + YearDate(m.date) + " " +
-         m.subject;
+  return Num("%4d", m.number) + " " + Fit(m.id, 8) + " " + Fit(YearDate(m.date), 8) + " " + Clock(m.date) + " " +
+         Fit(m.handle, 7) + m.subject;
 }
 
 // "   3 ABC01234 データ ... FILE.LZH        1024": the list window puts a two-byte mark in front, so
