@@ -1,13 +1,15 @@
 // The settings-dependent dialog conventions: font, background colour, variant choice, help.
 #include "dll/mok_dialog.h"
 
+#include "helpers/text_routines.h"
 #include "platform/owl/application.h"
-#include "platform/win/help.h"
 #include "resources/template_registry.h"
 #include "settings/initial.h"
 
 TMokDialog::TMokDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TInitial* settings, int firstFontId)
     : owl::TDialog(parent, std::move(templateRef)), settings_(settings), firstFontId_(firstFontId) {}
+
+TMokDialog::~TMokDialog() { DestroyWithResult(owl::IDCANCEL); }
 
 bool TMokDialog::EvInitDialog(owl::HWND focus) {
   if (settings_) {
@@ -28,7 +30,7 @@ void TMokDialog::CleanupWindow() {
   owl::TDialog::CleanupWindow();
 }
 
-void TMokDialog::CmHelp() { win::ShowHelp(helpContext_); }
+void TMokDialog::CmHelp() { ShowHelpTopic(helpContext_); }
 
 std::optional<owl::TTemplateRef> DialogVariant(const TInitial& settings, const owl::TTemplateRef& family,
                                                std::optional<owl::TTemplateRef> otherwise) {

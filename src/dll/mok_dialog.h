@@ -15,6 +15,10 @@ class TMokDialog : public owl::TDialog {
   // `firstFontId`: the settings' font goes to the controls from this id to 299 (1, or -1 for the
   // dialogs that also reach the unnamed statics).
   TMokDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TInitial* settings, int firstFontId = 1);
+  // The window goes first (end code 2), while this class's part still exists, then the members.
+  // A derived class that owns objects its CleanupWindow uses destroys the window in its own
+  // destructor the same way.
+  ~TMokDialog() override;
 
   TInitial* Settings() const { return settings_; }
   // The font this dialog created; none before EvInitDialog and after the window is gone.
@@ -27,7 +31,8 @@ class TMokDialog : public owl::TDialog {
   void SetupWindow() override;
   void CleanupWindow() override;
 
-  // The help button (command 10): opens the help at the dialog's context; the dialog stays open.
+  // The help button (command 10; the class adds EV_COMMAND(10, TMokDialog::CmHelp) to its table):
+  // opens the help at the dialog's context; the dialog stays open.
   void SetHelpContext(long context) { helpContext_ = context; }
   void CmHelp();
 

@@ -7,8 +7,12 @@
 #include "platform/win/message_box.h"
 
 TWindowRegist::~TWindowRegist() {
-  // Newest first: a later window may have been opened from an earlier one.
-  while (!entries_.empty()) entries_.pop_back();
+  // Newest first: a later window may have been opened from an earlier one. Each window is destroyed
+  // while its whole object still exists, so the window's own clean-up runs, then the object goes.
+  while (!entries_.empty()) {
+    if (entries_.back()->IsWindow()) entries_.back()->Destroy(owl::IDCANCEL);
+    entries_.pop_back();
+  }
   dropped_.clear();
 }
 

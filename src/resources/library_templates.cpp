@@ -1,4 +1,6 @@
 // Layouts of the library's own dialogs: the busy window (family 14) and the ID window (family 40).
+// Their resource numbers lie in the 7000 range, apart from the numbered templates the menus open
+// (42, 120 = 20 + 100, ...).
 #include "resources/library_templates.h"
 
 namespace res {
@@ -13,7 +15,7 @@ void AddLibraryTemplates(TTemplateRegistry& registry) {
   busy.controls = {
       {kBusyText, TControlKind::Static, "", {8, 14, 152, 26}, 0},
   };
-  registry.AddFamily(14, 42, std::move(busy));
+  registry.AddFamily(14, 7014, std::move(busy));
 
   owl::TDialogTemplate ids;
   ids.caption = "ＩＤ";
@@ -24,7 +26,7 @@ void AddLibraryTemplates(TTemplateRegistry& registry) {
       {owl::IDOK, TControlKind::DefButton, "選択(&S)", {170, 100, 226, 114}, owl::CS_TABSTOP},
       {owl::IDCANCEL, TControlKind::Button, "閉じる(&C)", {236, 100, 294, 114}, owl::CS_TABSTOP},
   };
-  registry.AddFamily(40, 120, std::move(ids));
+  registry.AddFamily(40, 7040, std::move(ids));
 }
 
 }  // namespace res

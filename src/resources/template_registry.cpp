@@ -5,22 +5,42 @@
 
 namespace res {
 
-void TTemplateRegistry::AddVariant(const std::string& layout, std::string name, int number, int pointSize) {
-  TVariant v{layout, name, number, pointSize};
-  byName_[cp932::ToUpperAscii(name)] = v;
-  if (number > 0) byNumber_[number] = v;
+bool HasSmallScreenVariant(int family) {
+  constexpr int kFamilies[] = {2, 11, 25, 28, 39, 56, 63};
+  for (int f : kFamilies) {
+    if (f == family) return true;
+  }
+  return false;
 }
 
-void TTemplateRegistry::AddFamily(int family, int number, owl::TDialogTemplate layout, bool smallScreenVariant) {
+void TTemplateRegistry::AddVariant(const std::string& layout, std::string name, int number, int pointSize) {
+  // A name or number already taken by another template stays with it: replacing it would silently
+  // open the wrong dialog.
+  TVariant v{layout, name, number, pointSize};
+  auto [byName, fresh] = byName_.try_emplace(cp932::ToUpperAscii(name), v);
+  if (!fresh && byName->second.layout == layout) byName->second = v;
+  if (!fresh && byName->second.layout != layout) conflicts_.push_back(name + " (" + byName->second.layout + ")");
+  if (number <= 0) return;
+  auto [byNumber, freshNumber] = byNumber_.try_emplace(number, v);
+  if (!freshNumber && byNumber->second.layout == layout) byNumber->second = v;
+  if (!freshNumber && byNumber->second.layout != layout) {
+    conflicts_.push_back("#" + std::to_string(number) + " " + name + " (" + byNumber->second.name + ")");
+  }
+}
+
+void TTemplateRegistry::AddFamily(int family, int number, owl::TDialogTemplate layout) {
   std::string base = "DIALOG_" + std::to_string(family);
   layout.name = base;
   layout.number = number;
   layout.pointSize = 12;
   layouts_.insert_or_assign(base, std::move(layout));
-  AddVariant(base, base, number, 12);
-  AddVariant(base, "DIALOG_" + std::to_string(100 + family), number + 100, 10);
-  AddVariant(base, "DIALOG_" + std::to_string(200 + family), number + 200, 14);
-  if (smallScreenVariant) AddVariant(base, "DIALOG_" + std::to_string(300 + family), number + 300, 9);
+  const auto numbered = [number](int offset) { return number > 0 ? number + offset : 0; };
+  AddVariant(base, base, numbered(0), 12);
+  AddVariant(base, "DIALOG_" + std::to_string(100 + family), numbered(100), 10);
+  AddVariant(base, "DIALOG_" + std::to_string(200 + family), numbered(200), 14);
+  if (HasSmallScreenVariant(family)) {
+    AddVariant(base, "DIALOG_" + std::to_string(300 + family), numbered(300), 9);
+  }
 }
 
 void TTemplateRegistry::AddSingle(owl::TDialogTemplate layout) {

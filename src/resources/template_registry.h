@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/owl/dialog_template.h"
 
@@ -17,11 +18,11 @@ class TTemplateRegistry : public owl::TResourceSource {
   TTemplateRegistry(const TTemplateRegistry&) = delete;
   TTemplateRegistry& operator=(const TTemplateRegistry&) = delete;
 
-  // Adds family N: `layout` is the 12-point member, named "DIALOG_N" with resource number `number`.
-  // The registry then answers "DIALOG_<100+N>" / number+100 (10 point), "DIALOG_<200+N>" / number+200
-  // (14 point) and, with `smallScreenVariant`, "DIALOG_<300+N>" / number+300 (9 point). Every variant
-  // has the same controls.
-  void AddFamily(int family, int number, owl::TDialogTemplate layout, bool smallScreenVariant = false);
+  // Adds family N: `layout` is the 12-point member, named "DIALOG_N" with resource number `number`
+  // (0: the family is named only). The registry then answers "DIALOG_<100+N>" / number+100 (10 point),
+  // "DIALOG_<200+N>" / number+200 (14 point) and, for the families of HasSmallScreenVariant,
+  // "DIALOG_<300+N>" / number+300 (9 point). Every variant has the same controls.
+  void AddFamily(int family, int number, owl::TDialogTemplate layout);
   // A template that exists in one form only (the installer's dialog), under its name and number.
   void AddSingle(owl::TDialogTemplate layout);
   void AddMenu(std::string name, owl::TMenu menu);
@@ -30,6 +31,10 @@ class TTemplateRegistry : public owl::TResourceSource {
   std::optional<owl::TDialogTemplate> FindDialog(const owl::TTemplateRef& ref) const override;
   std::optional<owl::TMenu> FindMenu(std::string_view name) const override;
   std::optional<std::string> FindHelp(long context) const override;
+
+  // Names and numbers that were given to two different templates (the later one was refused). The
+  // program's resources must have none.
+  const std::vector<std::string>& Conflicts() const { return conflicts_; }
 
  private:
   struct TVariant {
@@ -45,7 +50,12 @@ class TTemplateRegistry : public owl::TResourceSource {
   std::map<int, TVariant> byNumber_;
   std::map<std::string, owl::TMenu> menus_;
   std::map<long, std::string> help_;
+  std::vector<std::string> conflicts_;
 };
+
+// Whether family N has the 9-point small-screen variant 300+N: only families 2, 11, 25, 28, 39, 56
+// and 63 do.
+bool HasSmallScreenVariant(int family);
 
 // The program's resources: every template, menu and help text of moktur (built once, then read-only).
 const TTemplateRegistry& ProgramResources();

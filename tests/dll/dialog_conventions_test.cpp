@@ -33,7 +33,9 @@ struct TConventions : ::testing::Test {
   std::unique_ptr<driver::TDriver> drv;
   TInitial settings;
   TConventions() {
-    registry.AddFamily(28, 84, Layout({1, 2, 150}), /*smallScreenVariant=*/true);
+    registry.AddFamily(28, 84, Layout({1, 2, 150}));
+    registry.AddFamily(2, 6, Layout({1, 2}));
+    registry.AddFamily(17, 51, Layout({1, 2}));
     registry.AddFamily(4, 12, Layout({1, 2}));
     registry.AddFamily(5, 15, Layout({-1, 0, 1, 200, 299, 300}));
     res::AddLibraryTemplates(registry);
@@ -51,6 +53,9 @@ TEST_F(TConventions, TheOpenerChoosesTheVariantFromSizeClassAndDesktopWidth) {
       {800, 10, "DIALOG_28", "DIALOG_128"},  // 800 is not a small screen
       {799, 10, "DIALOG_28", "DIALOG_328"},  // 799 is: the 9-point variant
       {799, 10, "DIALOG_4", "DIALOG_104"},   // no 300+N in this family
+      {799, 10, "DIALOG_2", "DIALOG_302"},   // one of the seven small-screen families
+      {799, 10, "DIALOG_17", "DIALOG_117"},  // not one of them
+      {799, 10, 84, 384},                    // by number the same way
       {799, 12, "DIALOG_28", "DIALOG_28"},
       {799, 14, "DIALOG_28", "DIALOG_228"},
       {799, 13, "DIALOG_28", std::nullopt},
@@ -70,7 +75,28 @@ TEST_F(TConventions, TheOpenerChoosesTheVariantFromSizeClassAndDesktopWidth) {
   EXPECT_EQ(registry.FindDialog(384)->pointSize, 9);
   EXPECT_EQ(registry.FindDialog("dialog_228")->pointSize, 14);
   EXPECT_FALSE(registry.FindDialog("DIALOG_304"));
+  EXPECT_FALSE(registry.FindDialog("DIALOG_317"));
   EXPECT_FALSE(registry.FindDialog(999));
+  for (int family = 1; family < 100; ++family) {
+    EXPECT_EQ(res::HasSmallScreenVariant(family),
+              family == 2 || family == 11 || family == 25 || family == 28 || family == 39 || family == 56 ||
+                  family == 63)
+        << family;
+  }
+}
+
+TEST_F(TConventions, ATemplateNumberOrNameIsNeverTakenOverByAnotherTemplate) {
+  EXPECT_TRUE(registry.Conflicts().empty());
+  owl::TDialogTemplate other = Layout({7});
+  other.name = "GIFT";
+  other.number = 184;  // DIALOG_128's number
+  registry.AddSingle(other);
+  registry.AddFamily(9, 0, Layout({8}));  // a family without numbers takes none
+  ASSERT_EQ(registry.Conflicts().size(), 1u);
+  EXPECT_EQ(registry.FindDialog(184)->name, "DIALOG_128");
+  EXPECT_TRUE(registry.FindDialog("GIFT"));
+  EXPECT_FALSE(registry.FindDialog(100));
+  EXPECT_EQ(registry.FindDialog("DIALOG_109")->number, 0);
 }
 
 TEST_F(TConventions, InitAppliesOneFontToIds1To299AndSetupTheBackground) {
@@ -132,7 +158,30 @@ TEST_F(TConventions, AFullWindowListReusesEntriesWhoseWindowIsGone) {
   EXPECT_EQ(drv->Windows().size(), 49u);
 }
 
+// A window whose clean-up uses what its own class owns.
+class TCleaning : public TMokDialog {
+ public:
+  TCleaning(TInitial* s, int* cleaned) : TMokDialog(nullptr, "DIALOG_4", s), cleaned_(cleaned) {}
+  void CleanupWindow() override {
+    ++*cleaned_;
+    TMokDialog::CleanupWindow();
+  }
+
+ private:
+  int* cleaned_;
+};
+
 TEST_F(TConventions, TheOwnerTakesItsWindowsWithItAndUnknownTemplatesAreReported) {
+  int cleaned = 0;
+  {
+    // The list's destructor destroys each window while its object is whole, so its clean-up runs.
+    TWindowRegist children;
+    children.Open(std::make_unique<TCleaning>(&settings, &cleaned));
+    children.Open(std::make_unique<TMokDialog>(nullptr, "DIALOG_4", &settings));
+  }
+  EXPECT_EQ(cleaned, 1);
+  EXPECT_TRUE(drv->Windows().empty());
+
   {
     TWindowRegist children;
     TMokDialog owner(nullptr, "DIALOG_4", &settings);
@@ -217,8 +266,13 @@ TEST(ProgramResources, TheLibraryDialogsAndHelpAreWiredIn) {
   for (const char* name : {"DIALOG_14", "DIALOG_114", "DIALOG_214", "DIALOG_40", "DIALOG_140", "DIALOG_240"}) {
     EXPECT_TRUE(r.FindDialog(name)) << name;
   }
-  EXPECT_TRUE(r.FindHelp(1000));
+  // Every context a help button or menu item opens.
+  for (long context : {1000L, 3000L, 3003L, 3005L, 3007L, 3013L, 3014L, 3015L, 3017L, 3018L, 3019L, 5001L, 5002L,
+                       6000L, 10001L, 10006L, 10013L, 10018L, 10025L, 10027L, 15007L}) {
+    EXPECT_TRUE(r.FindHelp(context)) << context;
+  }
   EXPECT_FALSE(r.FindHelp(1));
+  EXPECT_EQ(r.Conflicts(), std::vector<std::string>{});
 }
 
 }  // namespace
