@@ -2,18 +2,13 @@
 #include "dll/com_dialog.h"
 
 #include "dll/cominit.h"
+#include "dll/message_text.h"
 #include "platform/owl/controls.h"
 #include "platform/win/message_box.h"
 #include "settings/initial.h"
 
-namespace {
-
-constexpr const char* kCaption = "LEMBRAK";
-
-}  // namespace
-
 TPatrolEngine::TStart TUnreachableEngine::Start(TCominit&) {
-  return TStart{false, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"};
+  return TStart{false, Message().GetText(Message::kTextEngineUnreachable)};
 }
 
 DEFINE_RESPONSE_TABLE(TComDialog, TMokDialog,
@@ -28,10 +23,12 @@ TComDialog::TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCom
 
 void TComDialog::SetupWindow() {
   TMokDialog::SetupWindow();
-  owl::TStatic(this, kStatusLine).SetText("巡回を始めます");
+  const Message texts;
+  owl::TStatic(this, kStatusLine).SetText(texts.GetText(Message::kTextPatrolStarting));
   if (!SetTimer(kTimerId, kTickMs)) {
     // Without a tick the patrol cannot run: end at once so that the main window sees Busy drop.
-    win::MessageBox("通信エンジンのタイマーを設定できません。", kCaption, win::MB_OK | win::MB_ICONSTOP);
+    win::MessageBox(texts.GetError(Message::kErrorEngineTimer), texts.GetCaption(Message::kCaptionEngine),
+                    win::MB_OK | win::MB_ICONSTOP);
     ended_ = true;
     PostMessage(owl::WM_TIMER, kTimerId, 0);
   }
@@ -62,11 +59,12 @@ void TComDialog::EvTimer(unsigned timerId) {
       com_.Online = false;
       com_.Busy = false;  // dropped before the box, so the watch ends even while it is shown
       KillTimer(kTimerId);
-      win::MessageBox(start.reason, kCaption, win::MB_OK | win::MB_ICONEXCLAMATION);
+      win::MessageBox(start.reason, Message().GetCaption(Message::kCaptionEngine),
+                      win::MB_OK | win::MB_ICONEXCLAMATION);
       EndPatrol();
       return;
     }
-    owl::TStatic(this, kStatusLine).SetText("巡回中");
+    owl::TStatic(this, kStatusLine).SetText(Message().GetText(Message::kTextPatrolRunning));
     return;
   }
   if (!engine_->Poll(com_)) {

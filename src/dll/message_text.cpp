@@ -17,14 +17,14 @@ struct TEntry {
 // Kept sorted by number.
 constexpr TEntry kErrors[] = {
     {1, "MOKファイルを開けません。"},
-    {2, "作業ファイルを作成できません。"},
+    {2, "ファイルを作成できません。"},
     {3, "ファイルを開けません。"},
     {4, "ログを読み込めません。"},
     {5, "ファイルの選択ができませんでした。"},
-    {6, "元のフォルダーに戻れません。"},
+    {6, "フォルダーまたはファイルを開けません。"},  // also a group file that cannot be read
     {7, "一時ファイルを作成できません。"},
     {8, "グループファイルを開けません。"},
-    {9, "タイトルファイルを読み込めません。"},
+    {9, "ファイルを読み込めません。"},  // title files and reader files
     {10, "ツリーにできるのは64行までです。"},
     {11, "タイトルファイルを作成できません。"},
     {21, "該当するフォーラムまたは会議室がありません。"},
@@ -38,7 +38,7 @@ constexpr TEntry kErrors[] = {
     {61, "署名が長すぎます。2048バイトまでを使います。"},
     {62, "一度に処理できるのは799行までです。"},
     {63, "他の人の発言は予約しませんでした。"},
-    {64, "タイトルリストを開けません。"},
+    {64, "タイトルファイルを開けません。"},
     {65, "保存先のファイルを開けません。"},
     {66, "会議室の数が21を超えています。"},
     {67, "指定の発言が見つかりません。"},
@@ -55,15 +55,20 @@ constexpr TEntry kErrors[] = {
     {80, "MOKTUR1.SCR の元ファイルを開けません。"},
     {81, "INET_CIS.SCR の元ファイルを開けません。"},
     {82, "MOKTUR.SCR を開けません。"},
-    {83, "フォーラム表がいっぱいで登録できません。"},
+    {83, "登録表がいっぱいで、これ以上登録できません。"},  // forum, Home Party and Patio tables
     {96, "フォーラムを入れてください。"},
     {98, "会議室を入れてください。"},
     {106, "800件に達したので、ここで打ち切ります。"},
     {116, "名前は8文字で入れてください。"},
-    {120, "番号を入れるか、指定なしを選んでください。"},
+    {120, "記事番号を入れるか、「最新」を選んでください。"},
     {127, "巡回期間ファイルを作成できません。"},
     {139, "801件目からは読み込みません（800件まで）。"},
     {Message::kErrorWindowListFull, "開いているウィンドウが多すぎます。いくつか閉じてください。"},
+    // The program's own texts (900 and above).
+    {Message::kErrorEngineTimer, "通信エンジンのタイマーを設定できません。"},
+    {Message::kErrorTerminalStart, "端末ソフトを起動できません: "},
+    {Message::kErrorTerminalNotGiven, "端末ソフトが指定されていません。"},
+    {Message::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -75,12 +80,14 @@ constexpr TEntry kCaptions[] = {
     {6, "ＩＤ登録"},
     {7, "注意"},
     {8, "ログ更新"},
-    {9, "ＩＤ削除"},
+    {9, "削除"},  // removing IDs and deleting a whole group
     {10, "タイトルリスト更新"},
     {11, "新規フォーラム登録"},
     {12, "＜新規＞"},        // forum titles of registered forums begin with it
-    {13, "ホームパーティ　"},  // Home Party titles begin with it
-    {14, "ホームパティオ　"},  // Patio titles begin with it
+    // Home Party and Patio titles: the 46-byte head (blank-padded) that the forum table rebuild also
+    // puts before the code.
+    {13, "ホームパーティ　                              "},
+    {14, "ホームパティオ　                              "},
     {15, "個人ＩＤのパスワード"},
     {16, "業務ＩＤのパスワード"},
     {18, "端末ソフト"},
@@ -100,6 +107,8 @@ constexpr TEntry kCaptions[] = {
     {37, "会議室を選ぶか、フォーラム全体を指定してください。"},
     {38, "キーワードを消しました。"},
     {39, "新着タイトル"},
+    // The program's own texts (900 and above).
+    {Message::kCaptionEngine, "LEMBRAK"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages. Text 15 is the room-list
@@ -126,7 +135,7 @@ constexpr TEntry kTexts[] = {
     {27, "送るファイルを指定してください。"},
     {28, "選んだメールの送信を取り消しますか？"},
     {29, "CSVファイルを作りますか？"},
-    {30, "選んだ行をファイルにコピーしますか？"},
+    {30, "ファイルにコピーしますか？"},  // the selected lines, or all when none is
     {31, "コピーしたファイルを消しますか？"},
     {35, "この指示をMOKファイルに書きますか？"},
     {36, "リンクファイルに登録しますか？"},
@@ -150,7 +159,7 @@ constexpr TEntry kTexts[] = {
     {88, "全フォーラムの一覧を取りますか？"},
     {89, "加入フォーラムの一覧を取りますか？"},
     {90, "初回巡回を始めます。"},
-    {91, "端末ソフトのホスト設定がありません。"},
+    {91, "端末ソフトにMOKTURのホストを登録しました。"},
     {92, "ユーザー名が設定されていません。"},
     {93, "MOKTURの初期設定を始めます。"},
     {96, "ユーザー設定が終わりました。次は通信の設定です。"},
@@ -175,7 +184,20 @@ constexpr TEntry kTexts[] = {
     {142, "通信中は未処理タイトルリストを開けません。"},
     {143, "新着タイトルを片付けますか？"},
     {144, "新着タイトルはありません。"},
+    // The program's own texts (900 and above).
+    {Message::kTextPatrolStarting, "巡回を始めます"},
+    {Message::kTextPatrolRunning, "巡回中"},
+    {Message::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
 };
+
+// Lookup needs each table sorted, and a number given twice would hide its second text.
+template <std::size_t N>
+constexpr bool StrictlyAscending(const TEntry (&table)[N]) {
+  for (std::size_t i = 1; i < N; ++i)
+    if (table[i - 1].number >= table[i].number) return false;
+  return true;
+}
+static_assert(StrictlyAscending(kErrors) && StrictlyAscending(kCaptions) && StrictlyAscending(kTexts));
 
 template <std::size_t N>
 const TEntry* Lookup(const TEntry (&table)[N], int n) {

@@ -16,6 +16,18 @@ class Message {
   enum : int {
     kErrorWindowListFull = 200,  // error text: the owner's window list has no free entry
   };
+  // The program's own texts, which no numbered library text covers; they sit from 900 on so that
+  // they never meet a library number.
+  enum : int {
+    kErrorEngineTimer = 900,       // error: the engine window's tick cannot be set
+    kErrorTerminalStart = 901,     // error: the outside terminal did not start (its path follows)
+    kErrorTerminalNotGiven = 902,  // error detail: no terminal program is set
+    kErrorTerminalNotFound = 903,  // error detail: the terminal program is not there
+    kCaptionEngine = 900,          // caption of the engine window's boxes
+    kTextPatrolStarting = 900,     // engine window status: about to start
+    kTextPatrolRunning = 901,      // engine window status: patrolling
+    kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
+  };
   // Whether the table has an entry (tests and callers that offer a fallback).
   static bool HasError(int n);
   static bool HasCaption(int n);

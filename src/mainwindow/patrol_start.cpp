@@ -58,9 +58,10 @@ bool StartEngineWindow(TPatrolHost& host) {
   return true;
 }
 
-void ReportTerminalFailure(TPatrolHost& host, const std::string& error) {
-  std::string text = "端末ソフトを起動できません: " + host.Settings().termpath;
-  if (!error.empty()) text += "\n(" + error + ")";
+// `detail` is a library text or the system's reason, shown on a line of its own.
+void ReportTerminalFailure(TPatrolHost& host, const std::string& detail) {
+  std::string text = host.Messages().GetError(Message::kErrorTerminalStart) + host.Settings().termpath;
+  if (!detail.empty()) text += "\n" + detail;
   win::MessageBox(text, host.Messages().GetCaption(20), win::MB_OK | win::MB_ICONSTOP);
 }
 
@@ -69,7 +70,7 @@ bool StartOutsideTerminal(TPatrolHost& host) {
   const int show = s.iconic ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL;
   win::ExecResult result = win::WinExec(s.termpath, HostEntryFor(s), show);
   if (result.started) return true;
-  ReportTerminalFailure(host, result.error);
+  ReportTerminalFailure(host, result.error.empty() ? std::string() : "(" + result.error + ")");
   return false;
 }
 
@@ -116,7 +117,8 @@ TStartOutcome StartPatrol(TPatrolHost& host) {
   }
   // An outside terminal that cannot be found is reported before the MOK file is split.
   if (!s.terminal && !ProgramExists(s.termpath)) {
-    ReportTerminalFailure(host, s.termpath.empty() ? "no program given" : "program not found");
+    ReportTerminalFailure(host, texts.GetError(s.termpath.empty() ? Message::kErrorTerminalNotGiven
+                                                                   : Message::kErrorTerminalNotFound));
     return TStartOutcome::StartFailed;
   }
 
@@ -131,6 +133,9 @@ TStartOutcome StartPatrol(TPatrolHost& host) {
     RestoreRetryList(moved);
     return TStartOutcome::StartFailed;
   }
+  // Without a retry list the backup of an older patrol goes too: crowded.bak is always the last
+  // patrol's list.
+  if (!moved) dosfs::Remove(kRetryBackup);
 
   StampFetchDates(s, host.Clock().Now());
   host.Window().PostMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolStarted);

@@ -244,12 +244,6 @@ void PatrolTimerTick(TPatrolHost& host) {
   const int minuteOfDay = hour * 60 + minute;
   const std::int64_t absMinute = AbsoluteMinute(now);
 
-  // A timer that only runs for an engine patrol's watch does no housekeeping but the wait.
-  if (s.timeroff) {
-    if (m.StartBlock && --m.StartWait <= 0) m.StartBlock = false;
-    return;
-  }
-
   host.Window().PostMessage(owl::WM_USER, request::UM_CAPTION, 0);
   RefreshBrowseList(host);
   NewMailIcon(host);
@@ -258,7 +252,7 @@ void PatrolTimerTick(TPatrolHost& host) {
     --m.StartWait;
     if (m.StartWait > 0) {
       // The end action and the fixed times still count; a fixed time runs when the wait ends.
-      if (s.timerauto) {
+      if (s.timerauto && !s.timeroff) {
         if (EndAction(host, hour, minute, absMinute)) return;
         if (s.timerfix && m.LastTimedPatrolAt != absMinute && FixedTimeNow(s, hour, minute))
           m.FixedTimePending = true;
@@ -277,10 +271,17 @@ void PatrolTimerTick(TPatrolHost& host) {
     s.iconic = savedIconic;
   };
 
-  if (s.timermchk && absMinute >= m.LastMailCheckAt + IntervalMinutes(s.mailp))
+  // Switched off, the timer runs only for an engine patrol's watch: its ten-second steps go on, but
+  // no timed patrol, mail check or end action comes from it.
+  const bool timed = !s.timeroff;
+  // While an engine patrol runs, a due patrol waits for its end: written now, its patrol file would
+  // replace the running one's and use up the one-shot requests of a patrol that cannot start.
+  // (Asked again after the mail check, which may have started one.)
+  auto engineRuns = [&] { return s.terminal && host.ComSettings().Busy; };
+  if (timed && s.timermchk && !engineRuns() && absMinute >= m.LastMailCheckAt + IntervalMinutes(s.mailp))
     MailCheckPatrol(host, minuteOfDay, absMinute);
 
-  if (s.timerauto) {
+  if (timed && s.timerauto) {
     if (EndAction(host, hour, minute, absMinute)) {
       restore();
       return;
@@ -291,8 +292,12 @@ void PatrolTimerTick(TPatrolHost& host) {
     } else {
       due = m.FixedTimePending || (m.LastTimedPatrolAt != absMinute && FixedTimeNow(s, hour, minute));
     }
-    m.FixedTimePending = false;
-    if (due) ScheduledPatrol(host, minuteOfDay, absMinute);
+    if (engineRuns()) {
+      m.FixedTimePending = due && s.timerfix;  // an interval stays due by itself
+    } else {
+      m.FixedTimePending = false;
+      if (due) ScheduledPatrol(host, minuteOfDay, absMinute);
+    }
   }
 
   if (!s.timermok) s.skipmok = savedSkip;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/message_text.h"
+#include "settings/forum_upkeep.h"
 
 namespace {
 
@@ -25,9 +26,30 @@ TEST(MessageText, AreaTitlePrefixesAndMissingNumbers) {
   EXPECT_EQ(m.GetCaption(12).rfind("＜", 0), 0u);
   EXPECT_EQ(m.GetCaption(13).rfind("ホームパーティ", 0), 0u);
   EXPECT_EQ(m.GetCaption(14).rfind("ホームパティオ", 0), 0u);
+  // A newly added area gets the title the forum table rebuild gives it (and the main list opens by).
+  EXPECT_EQ(m.GetCaption(13) + "HP01", upkeep::HeadTitle(upkeep::kHomePartyHead, "HP01"));
+  EXPECT_EQ(m.GetCaption(14) + "PT01", upkeep::HeadTitle(upkeep::kPatioHead, "PT01"));
   EXPECT_FALSE(Message::HasError(9999));
   EXPECT_NE(m.GetError(9999).find("9999"), std::string::npos);  // never an empty box
   EXPECT_NE(m.GetText(1234), m.GetCaption(1234));
+}
+
+TEST(MessageText, TextsAskedWithYesAndNoAreQuestions) {
+  // Every text a window asks with MB_YESNO; a notice in its place would leave the member guessing
+  // what Yes does.
+  const int questions[] = {4, 5, 7, 8, 9, 25, 28, 29, 30, 31, 35, 36, 38, 40, 41, 43, 45, 47, 51, 87, 88, 89,
+                           100, 101, 103, 122, 126, 127, 133, 143};
+  const std::string mark = "？";
+  Message m;
+  for (int n : questions) {
+    const std::string text = m.GetText(n);
+    ASSERT_GE(text.size(), mark.size()) << n;
+    EXPECT_EQ(text.substr(text.size() - mark.size()), mark) << "text " << n;
+  }
+  // And the notices shown with MB_OK or an exclamation do not ask.
+  for (int n : {12, 24, 37, 42, 44, 46, 77, 90, 91, 93, 96, 98, 99, 102, 104, 105, 106, 134, 144}) {
+    EXPECT_EQ(m.GetText(n).find(mark), std::string::npos) << "text " << n;
+  }
 }
 
 }  // namespace

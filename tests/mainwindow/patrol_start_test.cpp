@@ -113,11 +113,32 @@ TEST_F(TPatrolStart, FailedTerminalStartIsReportedAndChangesNothing) {
   drv_->RunUntilIdle();
 
   EXPECT_EQ(drv_->Boxes().back().flags & 0xF0u, unsigned{win::MB_ICONSTOP});
+  ASSERT_TRUE(Message::HasError(Message::kErrorTerminalStart) && Message::HasError(Message::kErrorTerminalNotFound));
+  EXPECT_EQ(drv_->Boxes().back().text, Message().GetError(Message::kErrorTerminalStart) + settings_.termpath + "\n" +
+                                            Message().GetError(Message::kErrorTerminalNotFound));
   EXPECT_EQ(ReadBytes(Mok("mok")), "*GO FABC\r\n*MES 1\r\n*# 1\r\n");
   EXPECT_FALSE(std::filesystem::exists(Mok("FABC.MOK")));
   EXPECT_EQ(settings_.forums[0].titleFetchDay, 100u);
   EXPECT_EQ(ReadBytes(env_.Cwd() / "crowded.log"), "FOLD\r\n");
   EXPECT_FALSE(main_->members.StartBlock);
+}
+
+TEST_F(TPatrolStart, RetryBackupIsAlwaysTheLastPatrolsList) {
+  settings_.terminal = true;
+  WriteBytes(Mok("ttlmok"), "*ID1\r\n");
+  WriteBytes(env_.Cwd() / "crowded.bak", "FOLDER\r\n");  // from two patrols ago
+
+  // A refused start keeps it.
+  com_.Busy = true;
+  drv_->ExpectBox(Message().GetText(81));
+  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Busy);
+  EXPECT_TRUE(std::filesystem::exists(env_.Cwd() / "crowded.bak"));
+
+  // The last patrol left no retry list: the older backup goes.
+  com_.Busy = false;
+  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "crowded.bak"));
+  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "crowded.log"));
 }
 
 TEST_F(TPatrolStart, SkipMokLeavesTheMokFileAndStillStamps) {

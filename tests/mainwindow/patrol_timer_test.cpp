@@ -217,6 +217,35 @@ TEST_F(TPatrolTimer, EndActionRunsOnceAndWaitsForARunningEnginePatrol) {
   EXPECT_EQ(main_->Count("ExitSession"), 1);
 }
 
+TEST_F(TPatrolTimer, TimedPatrolsDueDuringAnEnginePatrolRunAfterIt) {
+  settings_.terminal = true;
+  settings_.timermchk = settings_.timerauto = settings_.timerfix = true;
+  settings_.mailp = " 1.000";
+  settings_.set1h = "7";
+  settings_.set1m = "5";
+  settings_.autoroot = "2";
+  At(16, 5, 0);
+  ResetTimedMarks(main_->members, drv_->Clock());
+  com_.Busy = true;  // an engine patrol runs
+  for (int second = 0; second < 60; second += 10) TickAt(16, 7, 5, second);
+  EXPECT_EQ(main_->Count("WriteCourseMok 5") + main_->Count("WriteCourseMok 2"), 0);
+  com_.Busy = false;
+  TickAt(16, 7, 6, 0);
+  TickAt(16, 7, 6, 10);
+  EXPECT_EQ(main_->Count("WriteCourseMok 5"), 1);
+  EXPECT_EQ(main_->Count("WriteCourseMok 2"), 1);
+
+  // A mail check that starts an engine patrol holds back the patrol due in the same tick.
+  main_->writeSucceeds = true;
+  WriteBytes(Mok("ttlmok"), "*ID1\r\n");
+  settings_.timerfix = false;
+  settings_.setp = " 0.500";
+  TickAt(16, 8, 6, 0);  // the mail check and the half-hour interval both due
+  EXPECT_EQ(main_->Count("WriteCourseMok 5"), 2);
+  EXPECT_TRUE(com_.Busy);
+  EXPECT_EQ(main_->Count("WriteCourseMok 2"), 1);
+}
+
 TEST_F(TPatrolTimer, EndActionStartsTheProgramOnce) {
   settings_.timerauto = settings_.timeshut = settings_.endcmd = settings_.endlink = true;
   settings_.set4h = "22";
@@ -293,6 +322,35 @@ TEST_F(TPatrolTimer, EnginePatrolWithTheTimerOffAnimatesWatchesAndEnds) {
   EXPECT_EQ(main_->Count("ShowIdlePicture"), 1);
   EXPECT_FALSE(drv_->App().HasTimer(main_->Handle(), 1));  // afterwards no timer runs
   EXPECT_FALSE(main_->ChildWindows()[0]->IsWindow());
+}
+
+TEST_F(TPatrolTimer, TimerOffEnginePatrolKeepsItsTenSecondStepsButStartsNoTimedPatrol) {
+  settings_.timeroff = true;
+  settings_.terminal = true;
+  settings_.timermchk = settings_.timerauto = settings_.timeshut = settings_.closeend = true;
+  settings_.mailp = settings_.setp = " 1.000";
+  settings_.set4h = "12";
+  settings_.set4m = "0";
+  WriteBytes(Mok("ttlmok"), "*ID1\r\n");
+  TScriptedEngine::TLog log;
+  std::vector<TScriptedEngine::TStep> steps = {[](TCominit& c) { c.ini->dividedForumRequest = true; }};
+  for (int i = 0; i < 200; ++i) steps.push_back([](TCominit&) {});
+  main_->makeEngine = [&] { return std::make_unique<TScriptedEngine>(steps, log); };
+  main_->members.LastMailCheckAt = main_->members.LastTimedPatrolAt = 0;  // both long due
+
+  ASSERT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  drv_->RunUntilIdle();
+  main_->members.StartBlock = false;  // past the start wait
+  main_->members.StartWait = 0;
+  drv_->AdvanceClock(10000);
+
+  EXPECT_TRUE(com_.Busy);
+  EXPECT_EQ(main_->Count("OpenDividedForumDialog"), 1);
+  EXPECT_FALSE(settings_.dividedForumRequest);
+  EXPECT_EQ(Caption(), "MOKTUR");
+  EXPECT_EQ(main_->Count("WriteCourseMok 5") + main_->Count("WriteCourseMok 1"), 0);
+  EXPECT_EQ(main_->Count("CloseProgram"), 0);
+  main_->ChildWindows()[0]->Destroy();  // the engine refers to this test's log
 }
 
 TEST_F(TPatrolTimer, EnginePatrolEndReturnsToTenSeconds) {
