@@ -21,6 +21,8 @@ TComDialog::TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCom
       com_(com),
       engine_(engine ? std::move(engine) : std::make_unique<TUnreachableEngine>()) {}
 
+TComDialog::~TComDialog() { DestroyWithResult(owl::IDCANCEL); }
+
 void TComDialog::SetupWindow() {
   TMokDialog::SetupWindow();
   const Message texts;

@@ -46,6 +46,8 @@ class TComDialog : public TMokDialog {
   // the dialog (the main window owns both).
   TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCominit& com,
              std::unique_ptr<TPatrolEngine> engine = nullptr);
+  // Destroys the window first, so that the patrol is stopped while the engine still exists.
+  ~TComDialog() override;
 
   // Starts the tick; the engine starts on the first tick, after the opener has set TCominit::Busy.
   void SetupWindow() override;

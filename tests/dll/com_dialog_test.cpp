@@ -18,13 +18,17 @@ class TStepEngine : public TPatrolEngine {
  public:
   std::vector<std::function<void(TCominit&)>> steps;
   int aborts = 0;
+  int* abortsAfterDeath = nullptr;  // counts aborts where the test can read them after the engine is gone
   TStart Start(TCominit&) override { return TStart{true, ""}; }
   bool Poll(TCominit& com) override {
     if (next_ >= steps.size()) return false;
     steps[next_++](com);
     return true;
   }
-  void Abort(TCominit&) override { ++aborts; }
+  void Abort(TCominit&) override {
+    ++aborts;
+    if (abortsAfterDeath) ++*abortsAfterDeath;
+  }
 
  private:
   std::size_t next_ = 0;
@@ -92,6 +96,20 @@ TEST_F(TComDialogTest, CancelAbortsThePatrol) {
   EXPECT_FALSE(com.Busy);
   EXPECT_FALSE(com.Online);
   EXPECT_FALSE(dialog->IsWindow());
+}
+
+TEST_F(TComDialogTest, DestroyingTheObjectStopsARunningPatrol) {
+  int aborts = 0;
+  auto engine = std::make_unique<TStepEngine>();
+  engine->abortsAfterDeath = &aborts;
+  for (int i = 0; i < 100; ++i) engine->steps.push_back([](TCominit& c) { c.Online = true; });
+  auto dialog = Open(std::move(engine));
+  drv->AdvanceClock(300);
+  ASSERT_TRUE(dialog->Running());
+  dialog.reset();  // the owner goes away while the patrol runs
+  EXPECT_EQ(aborts, 1);
+  EXPECT_FALSE(com.Busy);
+  EXPECT_FALSE(com.Online);
 }
 
 }  // namespace
