@@ -90,9 +90,12 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   // Selects the rows of course 1-5 (each code's first access-title entry); returns how many.
   int SelectCourseRows(int course);
   void RestoreCourseCaption(int course);
-  // Writes the patrol file for course 1-5 from the selected rows; false when it was not written.
+  // Writes the patrol file for course 1-5 from the selected rows, then clears the selection and
+  // ManualSelection (course 5 also restores the caption of Course) and saves; false when it was not
+  // written.
   bool WriteCourseMok(int course);
-  // Writes the patrol file for the selected rows, then the patrol-list check or the start.
+  // Writes the patrol file for the selected rows, then the patrol-list check or the start; clears
+  // the selection and ManualSelection, restores the caption of Course and saves, written or not.
   void WriteSelectionMok();
   void SelectCourse(int course);
   void StartPatrol();
@@ -178,6 +181,9 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   void OfferMonthlyArchive();
   void SwitchLogMonth(int command);
   std::vector<int> SelectedRows() const;
+  // The closing steps of both patrol-file writers: selection cleared, ManualSelection cleared, the
+  // caption of `Course` restored when `restoreCaption`, settings saved.
+  void FinishPatrolFile(bool restoreCaption);
   std::string GroupName(int group) const;
   void AddGroupHeaders();
   // Opens a window of the factory modeless (registered in ChildWindows) or, with `modal`, runs it.

@@ -4,6 +4,7 @@
 
 #include "helpers/text_routines.h"
 #include "mainwindow/course_selection.h"
+#include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/patrol_file.h"
 #include "platform/dosfs/dosfs.h"
@@ -123,30 +124,46 @@ void ShowPatrolMessage(const TMokMessage& m, const Message& texts) {
 bool TMainWindow::WriteCourseMok(int course) {
   const win::TClock fallback;
   const win::TClock& clock = App() ? App()->Clock() : fallback;
-  TPatrolFileGenerator generator(*settings_, clock,
-                                 [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
-  const std::vector<int> rows = SelectedRows();
-  TPatrolResult result = generator.WriteCourseMok(course, rows);
+  TPatrolResult result;
+  {
+    TWaitCursor wait;
+    TPatrolFileGenerator generator(*settings_, clock,
+                                   [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
+    result = generator.WriteCourseMok(course, SelectedRows());
+  }
   if (result.message) ShowPatrolMessage(*result.message, *messages_);
-  mainList_.SetSel(-1, false);
-  settings_->Save();
+  FinishPatrolFile(course == 5);
   return result.written;
 }
 
 void TMainWindow::WriteSelectionMok() {
   const win::TClock fallback;
   const win::TClock& clock = App() ? App()->Clock() : fallback;
-  TPatrolFileGenerator generator(*settings_, clock,
-                                 [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
-  const std::vector<int> rows = SelectedRows();
-  TPatrolResult result = generator.WriteSelectionMok(rows);
-  if (result.message) ShowPatrolMessage(*result.message, *messages_);
-  if (!result.written) return;
-  if (settings_->checkmok) {
-    RunPatrolListCheck();
-  } else {
-    StartPatrol();
+  TPatrolResult result;
+  {
+    TWaitCursor wait;
+    TPatrolFileGenerator generator(*settings_, clock,
+                                   [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
+    result = generator.WriteSelectionMok(SelectedRows());
   }
+  if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  if (result.written) {
+    if (settings_->checkmok) {
+      RunPatrolListCheck();
+    } else {
+      StartPatrol();
+    }
+  }
+  // Also when the file could not be written: the selection is cleared and the settings saved.
+  FinishPatrolFile(true);
+}
+
+void TMainWindow::FinishPatrolFile(bool restoreCaption) {
+  mainList_.SetSel(-1, false);
+  ManualSelection = false;
+  if (restoreCaption) RestoreCourseCaption(Course);
+  // Keeps the cleared one-shot flags, the course-5 codes and the room fetch days.
+  settings_->Save();
 }
 
 // ---- hand-over points whose work arrives with the terminal, archive and menu code ----

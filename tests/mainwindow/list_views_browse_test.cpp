@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "mainwindow/main_window_fixture.h"
 
@@ -144,6 +145,23 @@ TEST_F(ListViewsTest, LibraryListHoldsForumsWithALibraryList) {
   EXPECT_FALSE(Has(Rows(), "FREAD"));
 }
 
+TEST_F(ListViewsTest, LibraryListFoldersTheForumGroups) {
+  TMainWindow& main = StartWithStore();
+  TInitial& s = main.Settings();
+  s.forumGroups[0] = "趣味";
+  s.forums[static_cast<std::size_t>(SlotOf(s, "FREAD"))].forumGroup = 1;
+  Click(163);
+  ASSERT_FALSE(Rows().empty());
+  EXPECT_EQ(Rows()[0], "【趣味】");
+  EXPECT_FALSE(Has(Rows(), "FREAD"));
+  SelectRow(0);
+  EXPECT_EQ(main.GroupFilter, 1);
+  EXPECT_EQ(Status(), "閲覧モード　ﾗｲﾌﾞﾗﾘ：趣味");
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_TRUE(Has(Rows(), "FREAD"));
+  EXPECT_EQ(s.forums[static_cast<std::size_t>(SlotOf(s, "FREAD"))].listPosition, 0);
+}
+
 TEST_F(ListViewsTest, RowsOpenTheirWindowsAndLogs) {
   TMainWindow& main = StartWithStore();
   TInitial& s = main.Settings();
@@ -240,6 +258,115 @@ TEST_F(ListViewsTest, NewTitleRowNeedsTheLogAndAnIdleEngine) {
   ASSERT_EQ(factory_.requests.size(), 1u);
   EXPECT_EQ(factory_.requests[0].kind, TWindowKind::NewTitleList);
   EXPECT_EQ(factory_.requests[0].templateRef, owl::TTemplateRef("DIALOG_2"));
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::TMainWindowTest;
+
+// Fills the forum table with these (code, title) slots only and shows them as the forum list.
+void ShowForums(TMainWindow& main, const std::vector<std::pair<std::string, std::string>>& forums) {
+  TInitial& s = main.Settings();
+  for (TForum& f : s.forums) f.Reset();
+  for (std::size_t i = 0; i < forums.size(); ++i) {
+    s.forums[i].code = forums[i].first;
+    s.forums[i].title = forums[i].second;
+  }
+  main.ShowForumList();
+}
+
+const std::string kHomePartyTitle = "ホームパーティ　" + std::string(30, ' ') + "HPX";
+
+TEST_F(TMainWindowTest, EachKindOfRowOpensItsWindowFromTheViewedMonth) {
+  const std::string month = (env_.Root() / "1996_01").string();
+  WriteSettings({"oldlogpath3=" + month, "browser=TRUE"});
+  testsupport::WriteBytes(std::filesystem::path(store_.Root()) / "topic.lst", "FOTHER\r\nFTOPIC\r\n");
+  TMainWindow& main = Start();
+  owl::TUserInput::MenuCommand(Frame(), 345);  // the logs of month 3 are viewed
+  const auto at = [&](std::string_view file) { return dosfs::Join(month, file); };
+
+  const struct {
+    std::string code, title;
+    TWindowKind kind;
+    std::string windowTitle, path, area, templateName;
+  } cases[] = {
+      {"FTOPIC", "ＴＯＰＩＣ", TWindowKind::TopicList, "", "", "", "DIALOG_4"},  // listed in topic.lst
+      {"mail", "電子メール", TWindowKind::LogList, "電子メール", at("mail"), "MAIL", "DIALOG_28"},
+      {"mailid02", "メール２", TWindowKind::LogList, "メール２", at("mailid02.log"), "MAIL", "DIALOG_28"},
+      {"news", "お知らせ", TWindowKind::LogList, "今週のお知らせ", at("nifnews"), "NEWS", "DIALOG_28"},
+      {"bbs", "掲示板", TWindowKind::BoardList, "", "", "", "DIALOG_4"},
+      {"flash", "フラッシュ", TWindowKind::Reader, "フラッシュニュース", at("flash"), "FLASH", "DIALOG_25"},
+      {"opening", "オープニング", TWindowKind::Reader, "オープニングメッセージ", at("opening.log"), "EDIT",
+       "DIALOG_25"},
+      {"clip", "クリップ", TWindowKind::LogList, "クリッピングサービス", at("clip"), "CLIP", "DIALOG_28"},
+      {"clip1", "クリップ１", TWindowKind::LogList, "クリッピングサービス１", at("clip1"), "CLIP", "DIALOG_28"},
+      {"clip3", "クリップ３", TWindowKind::LogList, "クリッピングサービス３", at("clip3"), "CLIP", "DIALOG_28"},
+      {"bill", "課金", TWindowKind::LogList, "課金情報", at("bill"), "BILL", "DIALOG_28"},
+      {"prof", "会員", TWindowKind::Reader, "会員情報", at("prof"), "EDIT", "DIALOG_25"},
+      {"sdl", "送信", TWindowKind::Reader, "送信簿", at("sdl.log"), "EDIT", "DIALOG_25"},
+      {"HPX", kHomePartyTitle, TWindowKind::LogList, "ホームパーティ", dosfs::Join(at("hp"), "HPX"), "PARTY",
+       "DIALOG_28"},
+      {"FPLAIN", "ＰＬＡＩＮ", TWindowKind::RoomList, "", "", "", "DIALOG_4"},
+  };
+  std::vector<std::pair<std::string, std::string>> forums;
+  for (const auto& c : cases) forums.emplace_back(c.code, c.title);
+  ShowForums(main, forums);
+  for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+    const auto& c = cases[row];
+    factory_.requests.clear();
+    SelectRow(row);
+    ASSERT_EQ(factory_.requests.size(), 1u) << c.code;
+    const TWindowRequest& r = factory_.requests[0];
+    EXPECT_EQ(r.kind, c.kind) << c.code;
+    EXPECT_EQ(r.parent, nullptr) << c.code;
+    EXPECT_EQ(r.templateRef, owl::TTemplateRef(c.templateName)) << c.code;
+    if (c.kind == TWindowKind::TopicList || c.kind == TWindowKind::BoardList || c.kind == TWindowKind::RoomList) {
+      EXPECT_EQ(r.index, row) << c.code;
+      EXPECT_EQ(r.mainList, &main.MainList()) << c.code;
+      continue;
+    }
+    EXPECT_EQ(r.title, c.windowTitle) << c.code;
+    EXPECT_EQ(r.path, c.path) << c.code;
+    EXPECT_EQ(r.area, c.area) << c.code;
+    // Only the Home Party's log list knows its forum; the areas' lists and the readers have none.
+    EXPECT_EQ(r.index, c.code == "HPX" ? row : 0) << c.code;
+  }
+  EXPECT_EQ(main.MainList().GetSelCount(), 0);
+}
+
+TEST_F(TMainWindowTest, ListWindowsTakeTheVariantOfTheSizeClass) {
+  WriteSettings({"terminal=TRUE"});
+  testsupport::WriteBytes(env_.Cwd() / "newttl.log", "$$FPLAIN\n");
+  TMainWindow& main = Start();
+  TInitial& s = main.Settings();
+  const struct {
+    int size;
+    bool smallScreen;
+    const char *room, *log, *reader, *newTitles;
+  } cases[] = {
+      {10, false, "DIALOG_104", "DIALOG_128", "DIALOG_125", "DIALOG_102"},
+      {10, true, "DIALOG_104", "DIALOG_328", "DIALOG_325", "DIALOG_302"},  // the room list has no 9-point form
+      {12, true, "DIALOG_4", "DIALOG_28", "DIALOG_25", "DIALOG_2"},
+      {14, true, "DIALOG_204", "DIALOG_228", "DIALOG_225", "DIALOG_202"},
+  };
+  for (const auto& c : cases) {
+    s.dialogSize = static_cast<std::int16_t>(c.size);
+    s.setnote = c.smallScreen;
+    ShowForums(main, {{"FPLAIN", "ＰＬＡＩＮ"}, {"mail", "電子メール"}, {"sdl", "送信簿"}});
+    main.ShowNewestList();
+    factory_.requests.clear();
+    ASSERT_EQ(Rows().at(0), "未処理タイトルリスト");
+    SelectRow(0);
+    ShowForums(main, {{"FPLAIN", "ＰＬＡＩＮ"}, {"mail", "電子メール"}, {"sdl", "送信簿"}});
+    for (int row = 0; row < 3; ++row) SelectRow(row);
+    ASSERT_EQ(factory_.requests.size(), 4u) << c.size;
+    EXPECT_EQ(factory_.requests[0].templateRef, owl::TTemplateRef(c.newTitles)) << c.size;
+    EXPECT_EQ(factory_.requests[1].templateRef, owl::TTemplateRef(c.room)) << c.size;
+    EXPECT_EQ(factory_.requests[2].templateRef, owl::TTemplateRef(c.log)) << c.size;
+    EXPECT_EQ(factory_.requests[3].templateRef, owl::TTemplateRef(c.reader)) << c.size;
+  }
 }
 
 }  // namespace

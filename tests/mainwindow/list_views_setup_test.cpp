@@ -138,6 +138,86 @@ TEST_F(SetupModeTest, RadiosAndTheMokToggleWriteTheSettings) {
   EXPECT_EQ(s.idsel, 0);
 }
 
+TEST_F(SetupModeTest, SetupListsLeaveOutTheSendLogAndFolderTheGroups) {
+  TMainWindow& main = StartWithForums();
+  TInitial& s = main.Settings();
+  s.forumGroups[0] = "趣味";
+  s.accessTitles[static_cast<std::size_t>(main.FindAccessTitleByLabel("＜ＴＷＯ＞FTWO"))].group = 1;
+  const auto has = [](const std::vector<std::string>& rows, std::string_view label) {
+    return std::find(rows.begin(), rows.end(), label) != rows.end();
+  };
+  Click(106);
+  std::vector<std::string> rows = Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[1], "【趣味】");
+  EXPECT_TRUE(has(rows, "＜ＯＮＥ＞FONE"));
+  EXPECT_FALSE(has(rows, "＜ＴＷＯ＞FTWO"));
+  EXPECT_FALSE(has(rows, "送信簿"));
+
+  SelectRow(1);  // the header of group 1 is row 1: row 0 is the new-forum row
+  EXPECT_EQ(main.GroupFilter, 1);
+  EXPECT_EQ(Status(), "設定モード　趣味");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"新規登録／パスワード等の変更", "＜ＴＷＯ＞FTWO"}));
+  EXPECT_TRUE(factory_.requests.empty());
+
+  // A course list drops the send log in setup mode only.
+  s.accessList.courses[1][0] = "sdl";
+  s.accessList.courses[1][1] = "FONE";
+  Click(161);  // 設定２(&2)
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"＜ＯＮＥ＞FONE"}));
+  Click(105);
+  main.ShowCourseList(2);
+  EXPECT_EQ(Status(), "巡回モード　選択コース2");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"送信簿", "＜ＯＮＥ＞FONE"}));
+}
+
+TEST_F(SetupModeTest, ShortLabelsOpenNothingFromACourseList) {
+  TMainWindow& main = StartWithForums();
+  TInitial& s = main.Settings();
+  const int bill = main.FindAccessTitleByLabel("課金情報");
+  s.accessTitles[static_cast<std::size_t>(bill)].label = "AB";
+  s.accessList.courses[2][0] = "bill";
+  Click(106);
+  Click(113);  // 設定３(&3)
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"AB"}));
+  SelectRow(0);
+  EXPECT_TRUE(factory_.requests.empty());
+
+  Click(163);  // 全リスト(&5): the same entry opens its schedule there
+  const std::vector<std::string> rows = Rows();
+  SelectRow(static_cast<int>(std::find(rows.begin(), rows.end(), "AB") - rows.begin()));
+  ASSERT_EQ(factory_.requests.size(), 1u);
+  EXPECT_EQ(factory_.requests[0].kind, TWindowKind::Schedule);
+  EXPECT_EQ(factory_.requests[0].index, bill);
+}
+
+TEST_F(SetupModeTest, SetupDialogsTakeTheVariantOfTheSizeClass) {
+  TMainWindow& main = StartWithForums();
+  Click(106);
+  const std::vector<std::string> rows = Rows();
+  const int forum = static_cast<int>(std::find(rows.begin(), rows.end(), "＜ＯＮＥ＞FONE") - rows.begin());
+  const int area = static_cast<int>(std::find(rows.begin(), rows.end(), "課金情報") - rows.begin());
+  const struct {
+    int size;
+    const char *newForum, *patrolList, *schedule;
+  } cases[] = {
+      {10, "DIALOG_118", "DIALOG_117", "DIALOG_116"},
+      {12, "DIALOG_18", "DIALOG_17", "DIALOG_16"},
+      {14, "DIALOG_218", "DIALOG_217", "DIALOG_216"},
+  };
+  for (const auto& c : cases) {
+    main.Settings().dialogSize = static_cast<std::int16_t>(c.size);
+    main.Settings().setnote = true;  // none of these families has a 9-point form
+    factory_.requests.clear();
+    for (int row : {0, forum, area}) SelectRow(row);
+    ASSERT_EQ(factory_.requests.size(), 3u) << c.size;
+    EXPECT_EQ(factory_.requests[0].templateRef, owl::TTemplateRef(c.newForum)) << c.size;
+    EXPECT_EQ(factory_.requests[1].templateRef, owl::TTemplateRef(c.patrolList)) << c.size;
+    EXPECT_EQ(factory_.requests[2].templateRef, owl::TTemplateRef(c.schedule)) << c.size;
+    for (const TWindowRequest& r : factory_.requests) EXPECT_EQ(r.parent, &main);
+  }
+}
+
 class TitleLimitTest : public TMainWindowTest {};
 
 TEST_F(TitleLimitTest, StartFromTheLatestCopyOfTheRoomList) {

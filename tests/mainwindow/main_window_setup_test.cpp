@@ -2,6 +2,8 @@
 // monthly archive offer, timer start, closing after an aborted first run, bad settings and stores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mainwindow/main_window_fixture.h"
 
 namespace {
@@ -73,6 +75,36 @@ TEST_F(TMainWindowTest, StartUpPatrolRunsOnlyInsideItsWindow) {
     EXPECT_EQ(main.Settings().mainmode, c.runs ? 1 : 0);
     EXPECT_EQ(std::filesystem::exists(env_.Cwd() / "mok" / "ttlmok"), c.runs);
     EXPECT_EQ(main.LastMailCheck, c.hour * 60 + c.minute);
+  }
+}
+
+TEST_F(TMainWindowTest, StartsInTheStoredModeWithTheRadiosOfTheSettings) {
+  const struct {
+    std::vector<std::string> settings;
+    std::vector<int> checked;  // of 280 279 278, 110 276 109 277, 102, 112 116
+    const char* button1;
+    const char* status;
+    int course;
+  } cases[] = {
+      {{"login=TRUE", "logout=TRUE", "highspeed=3", "skipmok=TRUE", "idsel=1", "mainmode=1"},
+       {279, 110, 116}, "巡回１(&1)", "巡回モード　全リスト", 0},
+      {{"login=TRUE", "highspeed=2", "skipmok=FALSE", "mainmode=2"}, {280, 276, 102, 112}, "設定１(&1)",
+       "設定モード　全フォーラムリスト", 5},
+      {{"highspeed=1", "mainmode=0", "listflag=TRUE"}, {278, 109, 102, 112}, "リスト更新(&1)",
+       "閲覧モード　最新リスト表示", 0},
+      {{"highspeed=7", "mainmode=9", "listflag=FALSE"}, {278, 277, 102, 112}, "リスト更新(&1)",
+       "閲覧モード　全フォーラムリスト", 0},
+  };
+  for (const auto& c : cases) {
+    WriteSettings(c.settings);
+    TMainWindow& main = Start();
+    for (int id : {280, 279, 278, 110, 276, 109, 277, 102, 112, 116}) {
+      const bool expected = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
+      EXPECT_EQ(main.Control(id)->check, expected ? 1 : 0) << id << " " << c.settings.back();
+    }
+    EXPECT_EQ(main.Control(162)->text, c.button1);
+    EXPECT_EQ(Status(), c.status);
+    EXPECT_EQ(main.Course, c.course);
   }
 }
 
@@ -192,6 +224,29 @@ TEST_F(TMainWindowTest, LogMonthSwitchKeepsOneItemChecked) {
   owl::TUserInput::MenuCommand(Frame(), 355);
   EXPECT_EQ(main.Settings().curLogPath, main.Settings().logpath);
   for (int id = 343; id <= 355; ++id) EXPECT_EQ(Frame().Menu()->FindItem(id)->checked, id == 355) << id;
+}
+
+TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
+  WriteBytes(env_.Cwd() / "ABCD1234.INI", "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
+  WriteBytes(env_.Cwd() / "variable.txt", "common");
+  WriteBytes(env_.Cwd() / "ABCD1234.var", "member");
+  WriteBytes(env_.Windows() / "SARFUNDO.INI", "[common]");
+  WriteBytes(env_.Windows() / "ABCD1234.sfu", "[member]");
+  TMainWindow& main = Start("ABCD1234 /high /selicon7");
+  EXPECT_EQ(app_->SettingsFileName(), "ABCD1234.INI");
+  EXPECT_EQ(main.Template(), owl::TTemplateRef("DIALOG_201"));
+  EXPECT_EQ(main.CommandLine(), "ABCD1234 /HIGH /SELICON7");
+  EXPECT_EQ(main.Settings().highspeed, 2);
+  // The settings see the upper-cased switch; the frame's icon tests the line as typed.
+  EXPECT_EQ(main.Settings().icon_no, 7);
+  EXPECT_EQ(Frame().Icon(), 1);
+  EXPECT_EQ(testsupport::ReadBytes(env_.Cwd() / "variable.txt"), "member");
+  EXPECT_EQ(testsupport::ReadBytes(env_.Cwd() / "variable.bak"), "common");
+  EXPECT_EQ(testsupport::ReadBytes(env_.Windows() / "SARFUNDO.INI"), "[member]");
+  EXPECT_EQ(testsupport::ReadBytes(env_.Windows() / "SARFUNDO.BAK"), "[common]");
+  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "MOKTUR.INI"));
+  Quit();
+  EXPECT_NE(testsupport::ReadBytes(env_.Cwd() / "ABCD1234.INI").find("highspeed=2"), std::string::npos);
 }
 
 TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
