@@ -69,6 +69,8 @@ constexpr TEntry kErrors[] = {
     {Message::kErrorTerminalStart, "端末ソフトを起動できません: "},
     {Message::kErrorTerminalNotGiven, "端末ソフトが指定されていません。"},
     {Message::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
+    {Message::kErrorProgramStart, " を起動できません。"},
+    {Message::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
 };
 
 constexpr TEntry kCaptions[] = {

@@ -23,6 +23,8 @@ class Message {
     kErrorTerminalStart = 901,     // error: the outside terminal did not start (its path follows)
     kErrorTerminalNotGiven = 902,  // error detail: no terminal program is set
     kErrorTerminalNotFound = 903,  // error detail: the terminal program is not there
+    kErrorProgramStart = 904,      // error: an editor or viewer did not start (the program precedes it)
+    kErrorSettingsSave = 905,      // error: the settings file cannot be written (its path precedes it)
     kCaptionEngine = 900,          // caption of the engine window's boxes
     kTextPatrolStarting = 900,     // engine window status: about to start
     kTextPatrolRunning = 901,      // engine window status: patrolling

@@ -10,6 +10,7 @@
 #include "platform/owl/application.h"
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
+#include "resources/template_registry.h"
 #include "settings/forum_upkeep.h"
 #include "settings/log_store.h"
 
@@ -52,11 +53,10 @@ void TWaitCursor::Restore() {
   app_ = nullptr;
 }
 
-std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool smallScreenVariant,
-                                                 bool anyClass) {
+std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool anyClass) {
   const auto name = [](int n) { return owl::TTemplateRef("DIALOG_" + std::to_string(n)); };
   switch (settings.dialogSize) {
-    case 10: return name((smallScreenVariant && settings.setnote ? 300 : 100) + family);
+    case 10: return name((res::HasSmallScreenVariant(family) && settings.setnote ? 300 : 100) + family);
     case 12: return name(family);
     case 14: return name(200 + family);
     default: return anyClass ? std::optional<owl::TTemplateRef>(name(family)) : std::nullopt;

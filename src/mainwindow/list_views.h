@@ -36,5 +36,4 @@ inline constexpr std::string_view kForumMark = "＜";
 // Variant of family "DIALOG_<family>" for the settings' size class: 10 → 100+N (300+N when the
 // family has a small-screen variant and the small-screen flag is set), 12 → N, 14 → 200+N. Another
 // size class gives N when `anyClass` (the list windows), else nothing (the modal dialogs).
-std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool smallScreenVariant,
-                                                 bool anyClass);
+std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool anyClass);

@@ -49,7 +49,7 @@ void TMainWindow::OpenListEntry() {
       log.Close();
       TWindowRequest request;
       request.kind = TWindowKind::NewTitleList;
-      request.templateRef = *MainListVariant(s, 2, true, true);
+      request.templateRef = *MainListVariant(s, 2, true);
       OpenWindow(request);
     } else {
       ShowMessage(messages_->GetText(144), 5, win::MB_OK | win::MB_ICONEXCLAMATION);
@@ -87,12 +87,12 @@ void TMainWindow::OpenListEntry() {
   wait.Restore();
 
   TWindowRequest list;
-  list.templateRef = *MainListVariant(s, 4, false, true);
+  list.templateRef = *MainListVariant(s, 4, true);
   list.index = f;
   list.mainList = &mainList_;
   TWindowRequest reader;
   reader.kind = TWindowKind::Reader;
-  reader.templateRef = *MainListVariant(s, 25, true, true);
+  reader.templateRef = *MainListVariant(s, 25, true);
   reader.area = "EDIT";
   const std::string& logDir = CurrentLogDirectory();
 
@@ -136,7 +136,7 @@ void TMainWindow::OpenListEntry() {
     if (s.browser) {
       TWindowRequest log;
       log.kind = TWindowKind::LogList;
-      log.templateRef = *MainListVariant(s, 28, true, true);
+      log.templateRef = *MainListVariant(s, 28, true);
       log.index = f;
       log.title = "ホームパーティ";
       log.path = dosfs::Join(dosfs::Join(logDir, "hp"), code);
@@ -158,7 +158,7 @@ void TMainWindow::ViewLog(std::string_view fileName, std::string_view title, std
   if (s.browser) {
     TWindowRequest log;
     log.kind = TWindowKind::LogList;
-    log.templateRef = *MainListVariant(s, 28, true, true);
+    log.templateRef = *MainListVariant(s, 28, true);
     log.index = 0;
     log.title = std::string(title);
     log.path = path;
@@ -188,7 +188,7 @@ void TMainWindow::OpenSetupEntry() {
     // A label that names no entry (the list was rebuilt meanwhile) opens nothing.
     if (d < 0 || d >= static_cast<int>(kForumCount) || s.accessTitles[static_cast<std::size_t>(d)].code.empty()) return;
     const bool forum = BeginsWith(s.accessTitles[static_cast<std::size_t>(d)].label, kForumMark);
-    std::optional<owl::TTemplateRef> variant = MainListVariant(s, forum ? 17 : 16, false, false);
+    std::optional<owl::TTemplateRef> variant = MainListVariant(s, forum ? 17 : 16, false);
     if (!variant) return;
     TWindowRequest request;
     request.kind = forum ? TWindowKind::ForumPatrolList : TWindowKind::Schedule;
@@ -200,7 +200,7 @@ void TMainWindow::OpenSetupEntry() {
 
   if (Course == 5) {
     if (r == 0) {
-      std::optional<owl::TTemplateRef> variant = MainListVariant(s, 18, false, false);
+      std::optional<owl::TTemplateRef> variant = MainListVariant(s, 18, false);
       if (!variant) return;
       TWindowRequest request;
       request.kind = TWindowKind::NewForum;

@@ -290,7 +290,7 @@ bool TMainWindow::CanClose() {
   }
   StorePlacement();
   // A settings file that cannot be written would lose every change of the session without a word.
-  if (!s.Save()) ShowMessage(s.inipath + " に設定を保存できません。", 1, win::MB_OK | win::MB_ICONSTOP);
+  if (!s.Save()) ShowMessage(s.inipath + messages_->GetError(Message::kErrorSettingsSave), 1, win::MB_OK | win::MB_ICONSTOP);
   comSettings_->Save();
   // Also the 200 ms watch of an engine patrol, which runs when the timer is switched off.
   KillTimer(TimerId);

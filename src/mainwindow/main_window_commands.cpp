@@ -33,9 +33,9 @@ bool LaunchProgram(std::string_view program, std::string_view dosPath, bool view
   const std::string argument = file.error == dosfs::Error::None ? file.host.string() : std::string(dosPath);
   win::ExecResult result = viewer ? win::WinExecViewer(program, argument) : win::WinExec(program, argument);
   if (result.started) return true;
-  std::string text = std::string(program) + " を起動できません。";
-  if (!result.error.empty()) text += "\n(" + result.error + ")";
   Message texts;
+  std::string text = std::string(program) + texts.GetError(Message::kErrorProgramStart);
+  if (!result.error.empty()) text += "\n(" + result.error + ")";
   win::MessageBox(text, texts.GetCaption(1), win::MB_OK | win::MB_ICONSTOP);
   return false;
 }
