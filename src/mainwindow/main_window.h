@@ -15,6 +15,7 @@
 #include "dll/cominit.h"
 #include "dll/message_text.h"
 #include "dll/window_regist.h"
+#include "mainwindow/patrol_file.h"
 #include "mainwindow/patrol_host.h"
 #include "mainwindow/window_factory.h"
 #include "platform/owl/controls.h"
@@ -184,6 +185,9 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   // The closing steps of both patrol-file writers: selection cleared, ManualSelection cleared, the
   // caption of `Course` restored when `restoreCaption`, settings saved.
   void FinishPatrolFile(bool restoreCaption);
+  // Runs the patrol file generator on the selected rows under the hourglass and shows its message.
+  TPatrolResult RunPatrolFileGenerator(
+      const std::function<TPatrolResult(TPatrolFileGenerator&, std::span<const int>)>& write);
   std::string GroupName(int group) const;
   void AddGroupHeaders();
   // Opens a window of the factory modeless (registered in ChildWindows) or, with `modal`, runs it.

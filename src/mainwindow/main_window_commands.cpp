@@ -121,7 +121,8 @@ void ShowPatrolMessage(const TMokMessage& m, const Message& texts) {
 
 }  // namespace
 
-bool TMainWindow::WriteCourseMok(int course) {
+TPatrolResult TMainWindow::RunPatrolFileGenerator(
+    const std::function<TPatrolResult(TPatrolFileGenerator&, std::span<const int>)>& write) {
   const win::TClock fallback;
   const win::TClock& clock = App() ? App()->Clock() : fallback;
   TPatrolResult result;
@@ -129,24 +130,22 @@ bool TMainWindow::WriteCourseMok(int course) {
     TWaitCursor wait;
     TPatrolFileGenerator generator(*settings_, clock,
                                    [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
-    result = generator.WriteCourseMok(course, SelectedRows());
+    result = write(generator, SelectedRows());
   }
   if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  return result;
+}
+
+bool TMainWindow::WriteCourseMok(int course) {
+  const TPatrolResult result = RunPatrolFileGenerator(
+      [course](TPatrolFileGenerator& g, std::span<const int> rows) { return g.WriteCourseMok(course, rows); });
   FinishPatrolFile(course == 5);
   return result.written;
 }
 
 void TMainWindow::WriteSelectionMok() {
-  const win::TClock fallback;
-  const win::TClock& clock = App() ? App()->Clock() : fallback;
-  TPatrolResult result;
-  {
-    TWaitCursor wait;
-    TPatrolFileGenerator generator(*settings_, clock,
-                                   [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
-    result = generator.WriteSelectionMok(SelectedRows());
-  }
-  if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  const TPatrolResult result = RunPatrolFileGenerator(
+      [](TPatrolFileGenerator& g, std::span<const int> rows) { return g.WriteSelectionMok(rows); });
   if (result.written) {
     if (settings_->checkmok) {
       RunPatrolListCheck();

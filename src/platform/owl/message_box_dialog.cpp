@@ -10,27 +10,6 @@
 namespace owl {
 namespace {
 
-std::vector<std::pair<int, const char*>> ButtonsOf(unsigned flags) {
-  switch (flags & 0x0Fu) {
-    case win::MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
-    case win::MB_ABORTRETRYIGNORE: return {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}};
-    case win::MB_YESNOCANCEL: return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}};
-    case win::MB_YESNO: return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
-    case win::MB_RETRYCANCEL: return {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}};
-    default: return {{IDOK, "OK"}};
-  }
-}
-
-const char* IconText(unsigned flags) {
-  switch (flags & 0xF0u) {
-    case win::MB_ICONSTOP: return "×";
-    case win::MB_ICONQUESTION: return "？";
-    case win::MB_ICONEXCLAMATION: return "！";
-    case win::MB_ICONINFORMATION: return "ｉ";
-    default: return "";
-  }
-}
-
 TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned flags) {
   // Dialog units: 4 per column, 8 per line.
   std::size_t columns = 0;
@@ -44,7 +23,7 @@ TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
-  auto buttons = ButtonsOf(flags);
+  const std::vector<TBoxButton> buttons = BoxButtons(flags);
   const int buttonWidth = 48;
   const int textLeft = 32;
   int textWidth = static_cast<int>(std::min<std::size_t>(columns, 200)) * 4;
@@ -57,14 +36,14 @@ TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned
   t.caption = std::string(caption);
   t.width = width;
   t.height = height;
-  t.controls.push_back({TMessageBoxDialog::kIconId, TControlKind::Static, IconText(flags), {8, 10, 24, 18}, 0});
+  t.controls.push_back({TMessageBoxDialog::kIconId, TControlKind::Static, BoxIconMark(flags), {8, 10, 24, 18}, 0});
   t.controls.push_back({TMessageBoxDialog::kTextId, TControlKind::Static, std::string(text),
                         {textLeft, 10, textLeft + textWidth, textBottom}, 0});
   std::size_t defaultIndex = (flags & win::MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
   int x = (width - static_cast<int>(buttons.size()) * (buttonWidth + 6) + 6) / 2;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     TControlKind kind = i == defaultIndex ? TControlKind::DefButton : TControlKind::Button;
-    t.controls.push_back({buttons[i].first, kind, buttons[i].second,
+    t.controls.push_back({buttons[i].id, kind, buttons[i].label,
                           {x, textBottom + 8, x + buttonWidth, textBottom + 22}, CS_TABSTOP});
     x += buttonWidth + 6;
   }
@@ -74,6 +53,27 @@ TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned
 }
 
 }  // namespace
+
+std::vector<TBoxButton> BoxButtons(unsigned flags) {
+  switch (flags & 0x0Fu) {
+    case win::MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "キャンセル"}};
+    case win::MB_ABORTRETRYIGNORE: return {{IDABORT, "中止(&A)"}, {IDRETRY, "再試行(&R)"}, {IDIGNORE, "無視(&I)"}};
+    case win::MB_YESNOCANCEL: return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}, {IDCANCEL, "キャンセル"}};
+    case win::MB_YESNO: return {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}};
+    case win::MB_RETRYCANCEL: return {{IDRETRY, "再試行(&R)"}, {IDCANCEL, "キャンセル"}};
+    default: return {{IDOK, "OK"}};
+  }
+}
+
+std::string BoxIconMark(unsigned flags) {
+  switch (flags & 0xF0u) {
+    case win::MB_ICONSTOP: return "×";
+    case win::MB_ICONQUESTION: return "？";
+    case win::MB_ICONEXCLAMATION: return "！";
+    case win::MB_ICONINFORMATION: return "ｉ";
+    default: return "";
+  }
+}
 
 int CancellingChoiceOf(unsigned flags) {
   switch (flags & 0x0Fu) {
@@ -85,8 +85,8 @@ int CancellingChoiceOf(unsigned flags) {
 }
 
 bool IsAnswerOf(unsigned flags, int id) {
-  for (const auto& [button, label] : ButtonsOf(flags)) {
-    if (button == id) return true;
+  for (const TBoxButton& button : BoxButtons(flags)) {
+    if (button.id == id) return true;
   }
   return false;
 }

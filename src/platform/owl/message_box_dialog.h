@@ -2,7 +2,9 @@
 // drawn by the front-end like any other dialog.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/owl/dialog.h"
 
@@ -25,6 +27,15 @@ class TMessageBoxDialog : public TDialog {
  private:
   unsigned flags_;
 };
+
+struct TBoxButton {
+  int id;
+  std::string label;  // CP932, with its & accelerator
+};
+// The buttons of a box's button set (the low four bits of the flags), in order.
+std::vector<TBoxButton> BoxButtons(unsigned flags);
+// The mark drawn for a box's MB_ icon ("" for none).
+std::string BoxIconMark(unsigned flags);
 
 // The cancelling choice of a box's flags: IDOK for MB_OK, IDNO for yes/no, IDABORT for
 // abort/retry/ignore, else IDCANCEL.

@@ -15,28 +15,7 @@ constexpr const char* kTemplateName = "TUI_MESSAGEBOX";
 constexpr int kButtonWidth = 48;  // dialog units
 constexpr int kTextId = 100;
 
-std::string IconMark(unsigned flags) {
-  switch (flags & 0xF0u) {
-    case win::MB_ICONSTOP: return "×";
-    case win::MB_ICONQUESTION: return "？";
-    case win::MB_ICONEXCLAMATION: return "！";
-    case win::MB_ICONINFORMATION: return "ｉ";
-    default: return "";
-  }
-}
-
 }  // namespace
-
-std::vector<TBoxButton> BoxButtons(unsigned flags) {
-  switch (flags & 0x0Fu) {
-    case win::MB_OKCANCEL: return {{owl::IDOK, "OK"}, {owl::IDCANCEL, "キャンセル"}};
-    case win::MB_ABORTRETRYIGNORE: return {{owl::IDABORT, "中止(&A)"}, {owl::IDRETRY, "再試行(&R)"}, {owl::IDIGNORE, "無視(&I)"}};
-    case win::MB_YESNOCANCEL: return {{owl::IDYES, "はい(&Y)"}, {owl::IDNO, "いいえ(&N)"}, {owl::IDCANCEL, "キャンセル"}};
-    case win::MB_YESNO: return {{owl::IDYES, "はい(&Y)"}, {owl::IDNO, "いいえ(&N)"}};
-    case win::MB_RETRYCANCEL: return {{owl::IDRETRY, "再試行(&R)"}, {owl::IDCANCEL, "キャンセル"}};
-    default: return {{owl::IDOK, "OK"}};
-  }
-}
 
 int DefaultBoxButton(unsigned flags) {
   std::vector<TBoxButton> buttons = BoxButtons(flags);
@@ -54,7 +33,7 @@ int EscapeBoxButton(unsigned flags) {
 
 owl::TDialogTemplate MessageBoxTemplate(std::string_view text, std::string_view caption, unsigned flags) {
   std::vector<TBoxButton> buttons = BoxButtons(flags);
-  std::string mark = IconMark(flags);
+  std::string mark = owl::BoxIconMark(flags);
   int markColumns = mark.empty() ? 0 : 4;
   // Text width: the longest line, at most 56 columns, at least what the buttons need.
   int longest = 0;

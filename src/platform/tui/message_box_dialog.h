@@ -7,16 +7,14 @@
 
 #include "platform/owl/application.h"
 #include "platform/owl/dialog.h"
+#include "platform/owl/message_box_dialog.h"
 
 namespace tui {
 
-struct TBoxButton {
-  int id;
-  std::string label;  // CP932
-};
+// The button sets and icon marks are the model's.
+using owl::BoxButtons;
+using owl::TBoxButton;
 
-// The buttons of a button set (the low four bits of the flags), in order.
-std::vector<TBoxButton> BoxButtons(unsigned flags);
 // The button chosen by Enter: the first, or the second with MB_DEFBUTTON2 when there is one.
 int DefaultBoxButton(unsigned flags);
 // What Esc (and the close box) answers: IDCANCEL when the set has Cancel, IDOK for MB_OK alone,
