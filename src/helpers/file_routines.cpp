@@ -1,4 +1,6 @@
 // File helper routines: copy, append, making folders, the installer's folder check, help and editor.
+#include <sys/stat.h>
+
 #include "helpers/text_routines.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/text/cp932.h"
@@ -16,6 +18,11 @@ int AppendFileTo(std::string_view source, std::string_view destination) {
   if (!in) return 0;
   dosfs::TFile out = dosfs::TFile::Open(destination, "ab");
   if (!out) return 0;
+  // Appending a file to itself would read its own new bytes until the disk is full.
+  struct stat a, b;
+  if (::fstat(fileno(in.Stream()), &a) == 0 && ::fstat(fileno(out.Stream()), &b) == 0 && a.st_dev == b.st_dev &&
+      a.st_ino == b.st_ino)
+    return 0;
   char buffer[65536];
   bool ok = true;
   while (std::size_t n = in.Read(buffer, sizeof buffer)) {
@@ -29,7 +36,20 @@ int AppendFileTo(std::string_view source, std::string_view destination) {
   return ok ? 1 : 0;
 }
 
+namespace {
+
+// One plain folder name: no folder part, no drive, not "." or "..", so that a name taken from a log
+// or a MOK line can never reach outside <base>.
+bool IsOneLevel(std::string_view name) {
+  if (name.empty() || name.find_first_not_of('.') == std::string_view::npos) return false;
+  if (name.find('/') != std::string_view::npos || cp932::FindChar(name, '\\') != std::string_view::npos) return false;
+  return name.find(':') == std::string_view::npos;
+}
+
+}  // namespace
+
 int MakeSubdirectory(std::string_view name, std::string_view base) {
+  if (!IsOneLevel(name)) return 1;
   std::string path = dosfs::Join(base, name);
   if (dosfs::IsDirectory(path)) return 0;
   dosfs::Error e = dosfs::MakeDir(path);

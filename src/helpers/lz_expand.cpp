@@ -62,6 +62,7 @@ bool CopyOrExpand(std::string_view source, std::string_view destination) {
   dosfs::TReplaceFile out(destination, false);
   if (!out.IsOpen()) return false;
   if (compressed) {
+    if (header[8] != 'A') return false;  // the only method the format defines; anything else would be garbage
     std::uint32_t length = static_cast<std::uint32_t>(header[10]) | (static_cast<std::uint32_t>(header[11]) << 8) |
                            (static_cast<std::uint32_t>(header[12]) << 16) | (static_cast<std::uint32_t>(header[13]) << 24);
     if (!Expand(in, out.File(), length)) return false;

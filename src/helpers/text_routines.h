@@ -44,10 +44,11 @@ int ShowHelpTopic(long context);
 // Copies source over destination. True when the copy is complete (the caller may then delete the
 // source); on failure the destination is left as it was.
 bool CopyFileTo(std::string_view source, std::string_view destination);
-// Appends the source's bytes to the destination. 0 when a file could not be opened or a write failed,
-// 1 otherwise.
+// Appends the source's bytes to the destination. 0 when a file could not be opened, a write failed
+// or both name the same file; 1 otherwise.
 int AppendFileTo(std::string_view source, std::string_view destination);
-// Makes sure <base>/<name> exists (one level). 0 when it exists afterwards, nonzero otherwise.
+// Makes sure <base>/<name> exists (one level). 0 when it exists afterwards, nonzero otherwise; a
+// name with a folder part or a drive, or "." or "..", is refused (nonzero, nothing created).
 int MakeSubdirectory(std::string_view name, std::string_view base);
 
 // Installer: copies, unpacking an LZ-compressed ("SZDD") source; reports a failure in a message box.

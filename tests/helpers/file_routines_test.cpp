@@ -55,6 +55,8 @@ TEST(FileRoutines, AppendFileTo) {
   EXPECT_EQ(AppendFileTo(tmp / "missing", tmp / "dst"), 0);
   EXPECT_EQ(AppendFileTo(tmp / "src", tmp / "nofolder/dst"), 0);
   EXPECT_EQ(ReadBytes(tmp.path() / "dst"), "a\nb\n");
+  EXPECT_EQ(AppendFileTo(tmp / "dst", tmp / "DST"), 0);  // onto itself: refused, not grown forever
+  EXPECT_EQ(ReadBytes(tmp.path() / "dst"), "a\nb\n");
 }
 
 TEST(FileRoutines, MakeSubdirectory) {
@@ -65,6 +67,15 @@ TEST(FileRoutines, MakeSubdirectory) {
   EXPECT_NE(MakeSubdirectory("1996_05", tmp / "missing"), 0);
   WriteBytes(tmp.path() / "file", "x");
   EXPECT_NE(MakeSubdirectory("file", tmp.path().string()), 0);  // a file of that name is no folder
+  EXPECT_EQ(MakeSubdirectory("ソ", tmp.path().string()), 0);  // 0x83 0x5C: a trail byte, no separator
+  EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "\xE3\x82\xBD"));
+  // Only one plain level below the base: a name from a log can never reach outside it.
+  std::filesystem::create_directory(tmp.path() / "base");
+  for (const char* bad : {"", ".", "..", "../out", "..\\out", "a/b", "a\\b", "C:out"})
+    EXPECT_NE(MakeSubdirectory(bad, tmp / "base"), 0) << bad;
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "out"));
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "a"));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.path() / "base"));
 }
 
 class TDriveC {
@@ -196,7 +207,14 @@ TEST(FileRoutines, LzCopyFileFailureLeavesNoHalfCopy) {
   EXPECT_EQ(ReadBytes(tmp.path() / "target.exe"), "previous");
   EXPECT_EQ(LzCopyFile(tmp / "missing.ex_", tmp / "other.exe"), 0);
   EXPECT_FALSE(std::filesystem::exists(tmp.path() / "other.exe"));
-  ASSERT_EQ(boxes.shown.size(), 2u);
+  // A compressed file of a method other than 'A' cannot be unpacked: no garbage copy.
+  std::string other = packed;
+  other[8] = 'B';
+  WriteBytes(tmp.path() / "other.ex_", other);
+  EXPECT_EQ(LzCopyFile(tmp / "other.ex_", tmp / "other.exe"), 0);
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "other.exe"));
+  std::filesystem::remove(tmp.path() / "other.ex_");
+  ASSERT_EQ(boxes.shown.size(), 3u);
   EXPECT_EQ(boxes.shown[0], source + "|コピーに失敗しました|" + std::to_string(win::MB_ICONERROR));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 2);  // no temporary left
 }

@@ -98,8 +98,11 @@ Error Check(const Resolved& r) { return r.error; }
 // The last component of a DOS path, as written.
 std::string_view FullLastComponent(std::string_view path) {
   std::size_t cut = 0;
-  for (std::size_t i = 0; i < path.size(); i += CharLen(path, i))
+  for (std::size_t i = 0; i < path.size();) {
     if (path[i] == '/' || path[i] == '\\' || (i == 1 && path[i] == ':')) cut = i + 1;
+    // '/' is never a trail byte (see Resolve): a UTF-8 host path keeps its separators.
+    i += (CharLen(path, i) == 2 && path[i + 1] != '/') ? 2 : 1;
+  }
   return path.substr(cut);
 }
 
@@ -355,8 +358,13 @@ std::optional<std::string> SearchPath(std::string_view name, bool ownedOnly) {
     auto found = LookupIn(folder, name);
     if (!found) continue;
     std::filesystem::path file = folder / *found;
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (ownedOnly && (st.st_uid != ::getuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) continue;
+    struct stat link;
+    if (::lstat(file.c_str(), &link) != 0 || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (ownedOnly) {
+      // Both the entry (a link someone else planted to one of our files counts as theirs) and the
+      // file it names must be ours, and nobody else may write to the file.
+      if (link.st_uid != ::getuid() || st.st_uid != ::getuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) continue;
+    }
     return file.string();
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -184,30 +185,53 @@ bool TFile::Close() {
   return !failed_;
 }
 
+TFile TFile::AdoptForWriting(int fd, bool textMode) {
+  TFile f;
+  f.file_ = ::fdopen(fd, "w");
+  if (f.file_ == nullptr) {
+    f.error_ = FromErrno(errno);
+    ::close(fd);
+    return f;
+  }
+  f.text_ = textMode;
+  return f;
+}
+
+namespace {
+
+// ".<name>.tmp" and 64 random bits in hex: another user cannot guess it ahead of us.
+std::string TemporaryName(const std::filesystem::path& target, std::random_device& rd) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::uint64_t bits = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+  std::string name = "." + target.filename().string() + ".tmp";
+  for (int i = 0; i < 16; ++i, bits >>= 4) name += kHex[bits & 0xF];
+  return name;
+}
+
+}  // namespace
+
 TReplaceFile::TReplaceFile(std::string_view dosPath, bool textMode, Access access) {
   Resolved r = Resolve(dosPath);
   if (r.error != Error::None) return;
   target_ = r.host;
   mode_t perms = access == Access::Private ? 0600 : 0666;
   struct stat st;
-  bool keepPerms = access == Access::Normal && ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (exists && S_ISREG(st.st_mode) && ::access(target_.c_str(), W_OK) != 0) return;  // read-only
+  const bool keepPerms = access == Access::Normal && exists && S_ISREG(st.st_mode);
   std::random_device rd;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string name = ".";
-    name += target_.filename().string();
-    name += ".tmp";
-    name += std::to_string(rd() % 1000000);
     std::filesystem::path temp = target_;
-    temp.replace_filename(name);
+    temp.replace_filename(TemporaryName(target_, rd));
+    // O_EXCL: never an existing file, never through a link.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return;
     }
     if (keepPerms) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
-    ::close(fd);
     temp_ = temp;
-    file_ = TFile::OpenHost(temp_, textMode ? "wt" : "wb", access);
+    file_ = TFile::AdoptForWriting(fd, textMode);
     if (!file_) {
       ::unlink(temp_.c_str());
       temp_.clear();

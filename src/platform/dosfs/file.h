@@ -66,6 +66,10 @@ class TFile {
   bool Failed() const { return failed_; }
 
  private:
+  friend class TReplaceFile;
+  // Takes over an open descriptor for writing (closed on failure).
+  static TFile AdoptForWriting(int fd, bool textMode);
+
   std::FILE* file_ = nullptr;
   bool text_ = false;
   bool failed_ = false;
@@ -74,6 +78,10 @@ class TFile {
 
 // Whole-file rewrite: everything goes to a temporary file in the same folder, and Commit() renames
 // it over the target. Without Commit() (or when anything failed) the target stays as it was.
+// The temporary has an unpredictable name and is created exclusively and written through the
+// descriptor that created it, so nobody sharing the folder can slip a link in its place. A target
+// that is a link is replaced by the new file (the file it pointed to is not written); a target the
+// user may not write (DOS read-only) is not replaced.
 class TReplaceFile {
  public:
   TReplaceFile(std::string_view dosPath, bool textMode, Access access = Access::Normal);

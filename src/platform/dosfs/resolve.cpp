@@ -16,21 +16,21 @@ bool IsSeparatorAt(std::string_view s, std::size_t i) {
   return s[i] == '/' || (s[i] == '\\' && !cp932::IsTrailByteAt(s, i));
 }
 
-// Splits at both separators, never at a trail byte 0x5C; empty pieces are dropped.
+// Splits at both separators, never at a trail byte 0x5C; empty pieces are dropped. A '/' always
+// separates: it is never a CP932 trail byte, and host paths in UTF-8 (the current directory, $HOME)
+// hold bytes that look like lead bytes right before their '/'.
 std::vector<std::string_view> SplitComponents(std::string_view s) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    if (cp932::IsLeadByte(s[i]) && i + 1 < s.size()) {
-      i += 2;
-      continue;
-    }
     if (s[i] == '/' || s[i] == '\\') {
       if (i > start) parts.push_back(s.substr(start, i - start));
       start = i + 1;
+      ++i;
+      continue;
     }
-    ++i;
+    i += (cp932::IsLeadByte(s[i]) && i + 1 < s.size() && s[i + 1] != '/') ? 2 : 1;
   }
   if (start < s.size()) parts.push_back(s.substr(start));
   return parts;

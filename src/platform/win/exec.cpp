@@ -37,7 +37,7 @@ constexpr std::array kTerminalPrograms = {"vi", "vim", "nvim", "view", "nano", "
 std::string_view BaseName(std::string_view path) {
   std::size_t cut = 0;
   for (std::size_t i = 0; i < path.size(); ++i) {
-    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size()) {
+    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size() && path[i + 1] != '/') {  // '/' is no trail byte
       ++i;
       continue;
     }

@@ -57,6 +57,12 @@ TEST(DosFs, TrailingDotMeansNoExtension) {
   f.Close();
   EXPECT_TRUE(std::filesystem::exists(tmp.path() / "ttlmok"));
   EXPECT_EQ(dosfs::Resolve(tmp / "...").error, dosfs::Error::BadName);
+  // A NUL byte would cut the name short on the host: refused, nothing is created.
+  const std::string withNul = tmp / std::string("new\0.txt", 8);
+  EXPECT_EQ(dosfs::Resolve(withNul).error, dosfs::Error::BadName);
+  EXPECT_FALSE(dosfs::TFile::Open(withNul, "wb"));
+  EXPECT_EQ(dosfs::MakeDir(withNul), dosfs::Error::BadName);
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "new"));
 }
 
 TEST(DosFs, DriveLettersMapThroughTheEnvironment) {
@@ -100,6 +106,21 @@ TEST(DosFs, ShiftJisNames) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].name, "ソフト.txt");  // 0x83 sorts before 0x95
   EXPECT_EQ(names[1].name, "表.txt");
+}
+
+TEST(DosFs, HostPathsInUtf8KeepTheirSeparators) {
+  // "あ" in UTF-8 is E3 81 82: its last byte looks like a CP932 lead byte, yet the '/' after it
+  // still separates (a '/' is never a trail byte). Host paths such as the current directory or
+  // $HOME come in this form.
+  TTempDir tmp;
+  const std::string folder = "\xE3\x81\x82";
+  WriteBytes(tmp.path() / folder / "Mok", "m");
+  const std::string host = tmp / folder;
+  EXPECT_TRUE(dosfs::IsDirectory(host));
+  EXPECT_EQ(dosfs::Resolve(host + "/mok.").host, tmp.path() / folder / "Mok");
+  EXPECT_EQ(dosfs::Find(host + "/*.*").size(), 1u);
+  EXPECT_EQ(dosfs::Rename(host + "/mok", host + "/mok.bak"), dosfs::Error::None);
+  EXPECT_TRUE(std::filesystem::exists(tmp.path() / folder / "mok.bak"));
 }
 
 TEST(DosFs, DosDateAndTimeInLocalTime) {
@@ -232,6 +253,25 @@ TEST(DosFs, ReplaceFileKeepsTheOldFileUntilCommit) {
   EXPECT_FALSE(dosfs::TReplaceFile(tmp / "nowhere\\f.txt", true).IsOpen());
 }
 
+TEST(DosFs, ReplaceFileNeverWritesThroughALink) {
+  TTempDir tmp;
+  WriteBytes(tmp.path() / "elsewhere" / "victim", "keep");
+  std::filesystem::create_symlink(tmp.path() / "elsewhere" / "victim", tmp.path() / "moktur.ini");
+  {
+    dosfs::TReplaceFile rf(tmp / "MOKTUR.INI", true);
+    ASSERT_TRUE(rf.IsOpen());
+    rf.File().Write("new\n");
+    ASSERT_TRUE(rf.Commit());
+  }
+  EXPECT_EQ(ReadBytes(tmp.path() / "elsewhere" / "victim"), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(tmp.path() / "moktur.ini"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "moktur.ini"), "new\r\n");
+  if (geteuid() != 0) {  // a read-only file is not replaced (root may write anything)
+    chmod((tmp / "moktur.ini").c_str(), 0444);
+    EXPECT_FALSE(dosfs::TReplaceFile(tmp / "moktur.ini", true).IsOpen());
+  }
+}
+
 mode_t ModeOf(const std::filesystem::path& p) {
   struct stat st;
   EXPECT_EQ(stat(p.c_str(), &st), 0);
@@ -325,6 +365,19 @@ TEST(DosFs, SearchPathTakesOnlyOwnedFilesFromPath) {
   EXPECT_EQ(dosfs::SearchPath("MOKTUR.INI"), "moktur.ini");
   EXPECT_FALSE(dosfs::SearchPath("other.ini"));
   ASSERT_TRUE(dosfs::ChangeDirectory(old));
+}
+
+TEST(DosFs, SearchPathRefusesALinkOfSomebodyElse) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+  TTempDir tmp;
+  WriteBytes(tmp.path() / "mine" / "lembrak.ini", "x");
+  chmod((tmp / "mine/lembrak.ini").c_str(), 0644);
+  std::filesystem::create_directory(tmp.path() / "shared");
+  std::filesystem::create_symlink(tmp.path() / "mine" / "lembrak.ini", tmp.path() / "shared" / "lembrak.ini");
+  TEnv path("PATH", (tmp / "shared").c_str());
+  EXPECT_EQ(dosfs::SearchPath("lembrak.ini"), tmp / "shared/lembrak.ini");  // our own link is fine
+  ASSERT_EQ(lchown((tmp / "shared/lembrak.ini").c_str(), 4242, 4242), 0);
+  EXPECT_FALSE(dosfs::SearchPath("lembrak.ini"));
 }
 
 }  // namespace

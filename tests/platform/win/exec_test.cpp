@@ -113,6 +113,9 @@ TEST(WinExec, NotepadMeansTheEditorInTheForeground) {
   // Foreground: the editor has finished when WinExec returns.
   EXPECT_EQ(ReadBytes(tmp / "argv.txt"), "--wait\n/tmp/mok file\n");
   EXPECT_EQ(handovers, (std::vector<bool>{true, false}));
+  // Also in a host folder named in UTF-8 ("あ" ends in a byte that looks like a lead byte).
+  ASSERT_TRUE(win::WinExec(tmp / "\xE3\x81\x82/notepad.exe", "x").started);
+  EXPECT_EQ(ReadBytes(tmp / "argv.txt"), "--wait\nx\n");
 }
 
 TEST(WinExec, EditorFallsBackToEditorAndViewerToPager) {
