@@ -143,7 +143,7 @@ void PaintEditLine(TCellGrid& g, int x, int y, int width, std::string_view line,
 }
 
 void PaintEdit(TCellGrid& g, const TCellRect& r, const TControlState& c, bool focused, std::size_t cursor,
-               std::optional<owl::TPoint>& caret) {
+               std::optional<owl::TPoint>& caret, int shownTop = -1) {
   TRole role = !c.enabled ? TRole::Disabled : TRole::Field;
   bool password = c.style & owl::CS_PASSWORD;
   cursor = cp932::SafeCutLength(c.text, std::min(cursor, c.text.size()));
@@ -178,14 +178,18 @@ void PaintEdit(TCellGrid& g, const TCellRect& r, const TControlState& c, bool fo
   bool bar = static_cast<int>(lines.size()) > r.height && r.width > 3;
   int width = r.width - (bar ? 1 : 0);
   int offset = std::max(0, cell - (width - 1));
-  int topLine = std::max(0, cursorLine - r.height + 1);
+  // The first line shown: where the keys or the wheel left it, else so that the cursor shows.
+  int topLine = shownTop >= 0 ? std::clamp(shownTop, 0, static_cast<int>(lines.size()) - 1)
+                              : std::max(0, cursorLine - r.height + 1);
   for (int i = 0; i < r.height; ++i) {
     std::size_t k = static_cast<std::size_t>(topLine + i);
     std::string_view line = k < lines.size() ? text.substr(lines[k].first, lines[k].second) : std::string_view();
     PaintEditLine(g, r.x, r.y + i, width, line, offset, password, role);
   }
   if (bar) PaintListBar(g, r.Right() - 1, r.y, r.height, static_cast<int>(lines.size()), r.height, topLine);
-  if (focused) caret = owl::TPoint{r.x + cell - offset, r.y + cursorLine - topLine};
+  if (focused && cursorLine >= topLine && cursorLine < topLine + r.height) {
+    caret = owl::TPoint{r.x + cell - offset, r.y + cursorLine - topLine};
+  }
 }
 
 void PaintCombo(TCellGrid& g, const TWindowPlace& place, const TCellRect& r, const TControlState& c, bool focused,
@@ -298,8 +302,20 @@ void PaintControl(TCellGrid& g, const TWindowPlace& place, const TControlState& 
     case TControlKind::DefButton: PaintButton(g, r, c, focused); break;
     case TControlKind::Static: PaintStatic(g, r, c, bg); break;
     case TControlKind::GroupBox: PaintGroup(g, r, c, bg); break;
-    case TControlKind::Edit: PaintEdit(g, r, c, focused, editCursor, cursor); break;
-    case TControlKind::ListBox: PaintRows(g, r, c, focused, c.top, false); break;
+    case TControlKind::Edit: {
+      auto top = view.editTop.find({place.controls->Handle(), c.id});
+      PaintEdit(g, r, c, focused, editCursor, cursor, top == view.editTop.end() ? -1 : top->second);
+      break;
+    }
+    case TControlKind::ListBox:
+      PaintRows(g, r, c, focused, c.top, false);
+      // The terminal's cursor sits on the caret row, or on the first row shown when the caret is
+      // out of view or the list has none, so that the focus shows in an empty list too.
+      if (focused) {
+        int row = c.caret - c.top;
+        cursor = owl::TPoint{r.x, r.y + (row >= 0 && row < r.height ? row : 0)};
+      }
+      break;
     case TControlKind::ComboBox: PaintCombo(g, place, r, c, focused, editCursor, cursor); break;
     case TControlKind::CheckBox:
     case TControlKind::RadioButton: PaintCheck(g, r, c, focused, bg); break;

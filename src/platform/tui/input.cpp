@@ -58,6 +58,33 @@ bool InsertText(TViewState& view, owl::TWindow& w, const TControlState& c, std::
   return TUserInput::TypeText(w, c.id, text);
 }
 
+int EditLines(std::string_view text) { return EditLineOf(text, text.size()) + 1; }
+
+int EditLineOf(std::string_view text, std::size_t at) {
+  int line = 0;
+  for (std::size_t i = 0; i < text.size() && i < at; ++i) {
+    if (cp932::IsLeadByte(text[i])) ++i;
+    else if (text[i] == '\n') ++line;
+  }
+  return line;
+}
+
+void ScrollEdit(owl::TApplication& app, TViewState& view, owl::HWND handle, int id, int rows, int scroll, bool follow) {
+  owl::TWindow* w = app.GetWindow(handle);
+  const TControlState* c = w ? w->Control(id) : nullptr;
+  if (!c) return;
+  rows = std::max(1, rows);
+  int cursorLine = EditLineOf(c->text, EditCursor(view, *w, *c));
+  auto it = view.editTop.find({handle, id});
+  int top = it != view.editTop.end() ? it->second : std::max(0, cursorLine - rows + 1);
+  top = std::clamp(top + scroll, 0, std::max(0, EditLines(c->text) - rows));
+  if (follow) {
+    if (cursorLine < top) top = cursorLine;
+    else if (cursorLine >= top + rows) top = cursorLine - rows + 1;
+  }
+  view.editTop[{handle, id}] = top;
+}
+
 }  // namespace detail
 
 namespace {
@@ -84,6 +111,33 @@ int NextFocus(const owl::TWindow& w, int from, int step) {
 bool MoveFocus(owl::TWindow& w, int step) {
   int id = NextFocus(w, w.FocusId(), step);
   return id != 0 && TUserInput::Focus(w, id);
+}
+
+// The arrows: the next (or previous) reachable control of the focused control's group (from the
+// nearest CS_GROUP control at or before it to the next one), wrapping. A radio button reached so
+// is clicked when it is not checked, so that the arrows choose within a set of radios.
+bool MoveInGroup(owl::TWindow& w, int step) {
+  const auto& list = w.Controls();
+  int n = static_cast<int>(list.size());
+  int at = -1;
+  for (int i = 0; i < n; ++i) {
+    if (list[static_cast<std::size_t>(i)].id == w.FocusId()) at = i;
+  }
+  if (at < 0) return MoveFocus(w, step);
+  int first = at;
+  while (first > 0 && !(list[static_cast<std::size_t>(first)].style & owl::CS_GROUP)) --first;
+  int last = at + 1;
+  while (last < n && !(list[static_cast<std::size_t>(last)].style & owl::CS_GROUP)) ++last;
+  int size = last - first;
+  for (int k = 1; k < size; ++k) {
+    const TControlState& c = list[static_cast<std::size_t>(first + ((at - first + step * k) % size + size) % size)];
+    if (!CanFocus(c)) continue;
+    const int id = c.id;
+    bool radio = c.kind == TControlKind::RadioButton && c.check != 1;
+    if (!TUserInput::Focus(w, id)) return false;
+    return radio ? TUserInput::Click(w, id) : true;
+  }
+  return false;
 }
 
 // Enter: the default button's command, else IDOK. The focus stays where it is, as in Windows.
@@ -444,7 +498,18 @@ bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& 
       case TControlKind::Edit:
         if (key.action == TAction::Cancel) break;
         if (key.action == TAction::Enter && !((c->style & owl::CS_MULTILINE) && (c->style & owl::CS_WANTRETURN))) break;
-        return EditKey(w, *c, key, view, place ? place->ControlRect(*c).height : 1);
+        if (c->style & owl::CS_MULTILINE) {
+          // A page key scrolls the text by the page as well as moving the cursor.
+          int rows = place ? place->ControlRect(*c).height : 1;
+          int page = key.action == TAction::PageDown ? std::max(1, rows - 1)
+                   : key.action == TAction::PageUp ? -std::max(1, rows - 1) : 0;
+          owl::HWND handle = w.Handle();
+          int id = c->id;
+          bool ok = EditKey(w, *c, key, view, rows);
+          detail::ScrollEdit(app, view, handle, id, rows, page, true);
+          return ok;
+        }
+        return EditKey(w, *c, key, view, 1);
       case TControlKind::ScrollBar: {
         unsigned code = 0;
         switch (key.action) {
@@ -467,8 +532,8 @@ bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& 
       case TControlKind::RadioButton:
         if (key.action == TAction::Space) return TUserInput::Click(w, c->id);
         if (key.action == TAction::Enter && c->kind == TControlKind::Button) return TUserInput::Click(w, c->id);
-        if (key.action == TAction::Up || key.action == TAction::Left) return MoveFocus(w, -1);
-        if (key.action == TAction::Down || key.action == TAction::Right) return MoveFocus(w, 1);
+        if (key.action == TAction::Up || key.action == TAction::Left) return MoveInGroup(w, -1);
+        if (key.action == TAction::Down || key.action == TAction::Right) return MoveInGroup(w, 1);
         break;
       default: break;
     }
@@ -481,9 +546,9 @@ bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& 
       if (key.ch < 0x80 && Accelerator(w, (key.ch >= U'A' && key.ch <= U'Z') ? key.ch - U'A' + U'a' : key.ch)) return true;
       return false;
     case TAction::Up:
-    case TAction::Left: return MoveFocus(w, -1);
+    case TAction::Left: return MoveInGroup(w, -1);
     case TAction::Down:
-    case TAction::Right: return MoveFocus(w, 1);
+    case TAction::Right: return MoveInGroup(w, 1);
     default: return false;
   }
 }

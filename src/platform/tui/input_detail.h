@@ -25,5 +25,11 @@ int MenuBarAccelerator(const owl::TMenu& menu, char32_t ch);
 std::size_t EditCursor(const TViewState& view, const owl::TWindow& w, const owl::TControlState& c);
 // Inserts CP932 text at the cursor; false when it does not fit the edit's limit or the edit is read-only.
 bool InsertText(TViewState& view, owl::TWindow& w, const owl::TControlState& c, std::string_view sjis);
+// Lines of a multi-line edit's text and the line of byte offset `at`.
+int EditLines(std::string_view text);
+int EditLineOf(std::string_view text, std::size_t at);
+// Scrolls a multi-line edit of `rows` shown rows: by `scroll` lines, then so that its cursor is in view
+// when `follow`.
+void ScrollEdit(owl::TApplication& app, TViewState& view, owl::HWND handle, int id, int rows, int scroll, bool follow);
 
 }  // namespace tui::detail

@@ -9,7 +9,7 @@ char32_t LowerAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c - U'A' + U
 TKeyAction FromKeyCode(int code, bool alt) {
   using namespace keycode;
   switch (code) {
-    case kUp: return {TAction::Up};
+    case kUp: return {alt ? TAction::OpenList : TAction::Up};  // Alt-Up and Alt-Down toggle a drop-down
     case kDown: return {alt ? TAction::OpenList : TAction::Down};
     case kLeft: return {TAction::Left};
     case kRight: return {TAction::Right};

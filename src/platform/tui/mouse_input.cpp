@@ -1,6 +1,7 @@
 // The mouse on the model: menus, title bars (raise, move, close), and clicks, double clicks and the
 // wheel on controls.
 #include <algorithm>
+#include <utility>
 
 #include "platform/owl/controls.h"
 #include "platform/owl/user_input.h"
@@ -144,7 +145,7 @@ bool ControlClick(TViewState& view, const TWindowPlace& p, const TMouseEvent& e,
   }
 }
 
-bool Wheel(owl::TWindow& w, const TWindowPlace& p, const TMouseEvent& e) {
+bool Wheel(owl::TApplication& app, TViewState& view, owl::TWindow& w, const TWindowPlace& p, const TMouseEvent& e) {
   const TControlState* c = ControlAt(p, e.x, e.y);
   if (!c) return false;
   int step = e.kind == TMouseEvent::WheelUp ? -3 : 3;
@@ -157,12 +158,26 @@ bool Wheel(owl::TWindow& w, const TWindowPlace& p, const TMouseEvent& e) {
   if (c->kind == TControlKind::ScrollBar) {
     return TUserInput::Scroll(w, c->id, step < 0 ? owl::SB_LINEUP : owl::SB_LINEDOWN);
   }
+  if (c->kind == TControlKind::Edit && (c->style & owl::CS_MULTILINE)) {
+    detail::ScrollEdit(app, view, w.Handle(), c->id, p.ControlRect(*c).height, step, false);
+    return true;
+  }
   return false;
 }
 
 }  // namespace
 
-bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TMouseEvent& e) {
+bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TMouseEvent& event) {
+  TMouseEvent e = event;
+  if (e.kind == TMouseEvent::Release) {
+    bool pressed = std::exchange(view.pressed, false);
+    // curses reports a press and release that come in one read as a release alone: a click.
+    if (!view.drag && !pressed) e.kind = TMouseEvent::Click;
+  } else if (e.kind == TMouseEvent::Press) {
+    view.pressed = true;
+  } else if (e.kind == TMouseEvent::Click || e.kind == TMouseEvent::DoubleClick) {
+    view.pressed = false;
+  }
   if (e.kind == TMouseEvent::Release) {
     if (!view.drag) return true;
     auto [handle, from] = *view.drag;
@@ -191,7 +206,7 @@ bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout
   const TWindowPlace* p = layout.At(e.x, e.y);
   if (!p) return false;
   if (!detail::Reachable(app, p->window)) return false;
-  if (e.kind == TMouseEvent::WheelUp || e.kind == TMouseEvent::WheelDown) return Wheel(*p->controls, *p, e);
+  if (e.kind == TMouseEvent::WheelUp || e.kind == TMouseEvent::WheelDown) return Wheel(app, view, *p->controls, *p, e);
   if (!p->active) app.Activate(p->window);
   if (!p->main && e.y == p->outer.y) {
     if (e.x >= p->outer.Right() - 4 && e.x < p->outer.Right() - 1) return TUserInput::Close(*p->window);

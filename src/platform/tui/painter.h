@@ -16,7 +16,7 @@ class TPainter {
   // colour, where only the roles' attributes tell things apart).
   explicit TPainter(int colors = 16) : colors_(colors) {}
   // Draws the screen. The grid is resized to the layout's size. Returns the cell where the terminal's
-  // cursor belongs (the caret of the focused edit), if any.
+  // cursor belongs (the caret of the focused edit, the caret row of a focused list), if any.
   std::optional<owl::TPoint> Paint(const owl::TApplication& app, const TViewState& view, const TScreenLayout& layout,
                                    TCellGrid& grid) const;
 

@@ -26,9 +26,11 @@ struct TViewState {
   std::map<owl::HWND, owl::TPoint> offsets;  // moves by the user, in cells
   TMenuState menu;
   std::map<std::pair<owl::HWND, int>, std::size_t> editCursor;  // byte offset in the edit text
+  std::map<std::pair<owl::HWND, int>, int> editTop;  // first line shown of a multi-line edit
   std::map<std::pair<owl::HWND, int>, int> extendEnd;  // Shift-arrows: the moving end of a range
   bool moving = false;  // F7: the arrows move the active window
   std::optional<std::pair<owl::HWND, owl::TPoint>> drag;  // title bar pressed at a cell
+  bool pressed = false;  // a button press was reported and acted on; its release is not a click
 };
 
 // One window on the screen.

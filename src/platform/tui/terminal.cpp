@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,14 @@ attr_t MonoLook(TRole role) {
   }
 }
 
+// The key code curses gives the key whose sequence the terminal description names `name` (the
+// extended capabilities such as kDN3, Alt-Down); 0 when the terminal has none.
+int KeyOfCapability(const char* name) {
+  const char* sequence = tigetstr(name);
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return 0;
+  return std::max(0, key_defined(sequence));
+}
+
 bool TerminalSize(int& columns, int& rows) {
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return false;
@@ -115,7 +124,8 @@ int TTerminal::Run(owl::TApplication& app) {
     return 1;
   }
   if (!Start(app)) {
-    std::fprintf(stderr, "moktur could not start the terminal screen (TERM=%s).\n", std::getenv("TERM") ? std::getenv("TERM") : "");
+    std::fprintf(stderr, "moktur cannot draw its screen on this terminal (TERM=%s). Set TERM to your terminal's type (for example xterm-256color) and start it again.\n",
+                 std::getenv("TERM") ? std::getenv("TERM") : "");
     return 1;
   }
   owl::TServices saved = app.Services();
@@ -139,7 +149,18 @@ int TTerminal::Run(owl::TApplication& app) {
 
 bool TTerminal::Start(owl::TApplication& app) {
   if (started_) return true;
-  if (!initscr()) return false;
+  // newterm, unlike initscr, returns instead of exiting on an unknown TERM; a terminal that cannot
+  // place the cursor (TERM=dumb) cannot show the windows either.
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (!screen_) return false;
+  set_term(screen_);
+  const char* address = tigetstr("cup");
+  if (address == nullptr || address == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    return false;
+  }
   started_ = true;
   std::atexit(EndScreenAtExit);
   raw();
@@ -154,8 +175,8 @@ bool TTerminal::Start(owl::TApplication& app) {
   colors_ = 0;
   if (has_colors() && start_color() == OK) colors_ = COLORS >= 16 ? 16 : 8;
   painter_ = TPainter(colors_);
-  altDown_ = key_defined("kDN3");
-  altUp_ = key_defined("kUP3");
+  altDown_ = KeyOfCapability("kDN3");
+  altUp_ = KeyOfCapability("kUP3");
   Resized(app);
   return true;
 }
@@ -164,6 +185,8 @@ void TTerminal::Stop() {
   if (!started_) return;
   started_ = false;
   endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
 }
 
 void TTerminal::Handover(bool suspend) {

@@ -17,6 +17,8 @@
 #include "platform/tui/painter.h"
 #include "platform/tui/screen_layout.h"
 
+struct screen;  // the curses screen (SCREEN)
+
 namespace tui {
 
 // Why the program cannot run in this terminal (a message for the user, UTF-8), or nullopt when it can:
@@ -49,6 +51,7 @@ class TTerminal : public owl::TEventSource {
   int Pair(int foreground, int background);
   void Handover(bool suspend);
 
+  screen* screen_ = nullptr;
   bool started_ = false;
   bool dirty_ = true;
   std::uint64_t drawnChanges_ = ~std::uint64_t{0};

@@ -132,3 +132,40 @@ TEST(Controls, ScrollBarKeysAndClicksSendScrollCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controls, ArrowsChooseWithinARadioGroupAndStayInIt) {
+  owl::TDialogTemplate t;
+  t.name = "RADIOS";
+  t.width = 120;
+  t.height = 48;
+  const unsigned radio = owl::CS_TABSTOP | owl::CS_AUTO;
+  t.controls = {
+      ControlAt(11, TControlKind::RadioButton, "一", {4, 4, 60, 12}, radio | owl::CS_GROUP),
+      ControlAt(12, TControlKind::RadioButton, "二", {4, 12, 60, 20}, radio),
+      ControlAt(13, TControlKind::RadioButton, "三", {4, 20, 60, 28}, radio),
+      ControlAt(owl::IDOK, TControlKind::DefButton, "OK", {64, 4, 112, 12}, owl::CS_TABSTOP | owl::CS_GROUP),
+  };
+  TDemoScreen s;
+  tui::TScopedTemplate lend(s.app, t);
+  owl::TDialog d(nullptr, "RADIOS");
+  ASSERT_TRUE(d.Create());
+  s.app.Activate(&d);
+  ASSERT_TRUE(owl::TUserInput::Focus(d, 11));
+  EXPECT_TRUE(s.Key(TAction::Down));
+  EXPECT_EQ(d.FocusId(), 12);
+  EXPECT_EQ(d.Control(12)->check, 1);  // reached by an arrow: chosen
+  EXPECT_EQ(d.Control(11)->check, 0);
+  s.Key(TAction::Right);
+  s.Key(TAction::Down);  // from the last radio back to the first, never to the button
+  EXPECT_EQ(d.FocusId(), 11);
+  EXPECT_EQ(d.Control(11)->check, 1);
+  s.Key(TAction::Up);
+  EXPECT_EQ(d.FocusId(), 13);
+  // Tab still leaves the group.
+  s.Key(TAction::NextControl);
+  EXPECT_EQ(d.FocusId(), owl::IDOK);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tui/choice_dialogs.h"
+#include "platform/tui/dialog_source.h"
 #include "platform/tui/file_dialog.h"
 #include "platform/tui/help_viewer.h"
 #include "platform/tui/message_box_dialog.h"
@@ -106,9 +107,38 @@ TEST(HelpViewer, StartsAtTheTopAndPagesDown) {
   ASSERT_EQ(s.script.screens.size(), 3u);
   EXPECT_TRUE(tui_test::Shows(s.script.screens[0], u8"行1 ")) << s.script.screens[0];
   EXPECT_FALSE(tui_test::Shows(s.script.screens[0], u8"行30")) << s.script.screens[0];
+  // The first page key already turns the page, not only the cursor.
+  EXPECT_TRUE(tui_test::Shows(s.script.screens[1], u8"行17")) << s.script.screens[1];
+  EXPECT_FALSE(tui_test::Shows(s.script.screens[1], u8"行1 ")) << s.script.screens[1];
   EXPECT_TRUE(tui_test::Shows(s.script.screens[2], u8"行30")) << s.script.screens[2];
   EXPECT_FALSE(tui_test::Shows(s.script.screens[2], u8"行1 ")) << s.script.screens[2];
   EXPECT_EQ(s.app.ModalDialog(), nullptr);
+}
+
+TEST(HelpViewer, WheelScrollsTheTextAndTheCursorBringsItBack) {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) text += "行" + std::to_string(i) + "\r\n";
+  TDemoScreen s;
+  tui::TScopedTemplate lend(s.app, [&] {
+    owl::TDialogTemplate t;
+    t.name = "MEMO";
+    t.width = 200;
+    t.height = 80;
+    t.controls = {tui::ControlAt(100, owl::TControlKind::Edit, text, {0, 0, 200, 80},
+                                 owl::CS_TABSTOP | owl::CS_MULTILINE | owl::CS_READONLY)};
+    return t;
+  }());
+  owl::TDialog memo(nullptr, "MEMO");
+  ASSERT_TRUE(memo.Create());
+  s.app.Activate(&memo);
+  s.script.layout.Compute(s.app, s.script.view, 80, 24);
+  tui::TCellRect r = s.script.layout.Find(&memo)->ControlRect(*memo.Control(100));
+  ASSERT_TRUE(s.Mouse(r.x + 1, r.y + 1, tui::TMouseEvent::WheelDown));
+  std::string screen = s.Screen();
+  EXPECT_TRUE(tui_test::Shows(screen, u8"行4 ")) << screen;
+  EXPECT_FALSE(tui_test::Shows(screen, u8"行3 ")) << screen;
+  s.Key(TAction::Up);  // the cursor is still on line 1: a key shows it again
+  EXPECT_TRUE(tui_test::Shows(s.Screen(), u8"行1 "));
 }
 
 TEST(ChoiceDialogs, FontSizeAndColour) {

@@ -23,6 +23,7 @@ TEST(TranslateKey, Table) {
       {"arrows", {kc::kUp, true, false}, {TAction::Up}},
       {"down", {kc::kDown, true, false}, {TAction::Down}},
       {"Alt-Down drops a list", {kc::kDown, true, true}, {TAction::OpenList}},
+      {"Alt-Up closes it again", {kc::kUp, true, true}, {TAction::OpenList}},
       {"F4 drops a list", {kc::F(4), true, false}, {TAction::OpenList}},
       {"Alt-F4 closes the window", {kc::F(4), true, true}, {TAction::CloseWindow}},
       {"page keys", {kc::kNextPage, true, false}, {TAction::PageDown}},

@@ -232,6 +232,35 @@ TEST(Screen, MouseClicksButtonsSelectsRowsAndScrolls) {
   EXPECT_FALSE(s.script.view.menu.open);
 }
 
+TEST(Screen, AReleaseWithoutItsPressIsAClickAndAPressActsOnce) {
+  // curses gives a press and release read at once as a release alone.
+  TDemoScreen s;
+  EXPECT_TRUE(s.Mouse(46, 4, tui::TMouseEvent::Release));
+  EXPECT_EQ(s.Dialog().Presses(), 1);
+  EXPECT_TRUE(s.Mouse(46, 4, tui::TMouseEvent::Press));
+  EXPECT_TRUE(s.Mouse(46, 4, tui::TMouseEvent::Release));
+  EXPECT_EQ(s.Dialog().Presses(), 2);
+}
+
+TEST(Screen, AFocusedListShowsTheCursorOnItsCaretRowOrItsFirstRow) {
+  TDemoScreen s;
+  s.Key(TAction::NextControl);
+  ASSERT_EQ(s.Dialog().FocusId(), kList);
+  auto cursor = [&s] {
+    s.script.layout.Compute(s.app, s.script.view, 80, 24);
+    tui::TCellGrid grid;
+    return tui::TPainter(16).Paint(s.app, s.script.view, s.script.layout, grid);
+  };
+  s.script.layout.Compute(s.app, s.script.view, 80, 24);
+  tui::TCellRect r = s.script.layout.Find(&s.Dialog())->ControlRect(s.Control(kList));
+  EXPECT_EQ(cursor(), (owl::TPoint{r.x, r.y}));  // no caret yet
+  s.Key(TAction::Down);
+  s.Key(TAction::Down);
+  EXPECT_EQ(cursor(), (owl::TPoint{r.x, r.y + 1}));
+  owl::TListBox(&s.Dialog(), kList).ClearList();
+  EXPECT_EQ(cursor(), (owl::TPoint{r.x, r.y}));  // an empty list still shows where the focus is
+}
+
 TEST(Screen, ModelessWindowsRaiseMoveAndClose) {
   TDemoScreen s;
   owl::TDialog extra(nullptr, "DEMO_1");
