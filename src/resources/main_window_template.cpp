@@ -43,7 +43,7 @@ void AddMainWindowTemplates(TTemplateRegistry& registry) {
       {kModeButton4, TControlKind::Button, "全部(&4)", {188, 36, 248, 46}, kTab},
       {kModeButton5, TControlKind::Button, "ライブラリ(&5)", {250, 36, 310, 46}, kTab},
       {kStatusLine, TControlKind::Static, "巡回モードです", {2, 12, 282, 20}, 0},
-      RightColumn(0, kTopButton, TControlKind::Button, "TOP(&T)"),
+      RightColumn(0, kTopButton, TControlKind::Button, "TOP(&T)", kTab | owl::CS_GROUP),
       RightColumn(1, kPatrolButton, TControlKind::Button, "巡回(&A)"),
       RightColumn(2, kBrowseButton, TControlKind::Button, "閲覧(&B)"),
       RightColumn(3, kSetupModeButton, TControlKind::Button, "設定(&S)"),
@@ -60,7 +60,7 @@ void AddMainWindowTemplates(TTemplateRegistry& registry) {
       RightColumn(14, kMokToggle, TControlKind::RadioButton, "MOK処理", kTab | owl::CS_GROUP),
       RightColumn(15, kPersonalIdRadio, TControlKind::RadioButton, "個人ID", kTab | owl::CS_GROUP | owl::CS_AUTO),
       RightColumn(16, kBusinessIdRadio, TControlKind::RadioButton, "業務ID", kTab | owl::CS_AUTO),
-      RightColumn(17, kIdSelButton, TControlKind::Button, "&ID SEL"),
+      RightColumn(17, kIdSelButton, TControlKind::Button, "&ID SEL", kTab | owl::CS_GROUP),
       RightColumn(18, kSetupButton, TControlKind::Button, "S&ETUP"),
   };
   registry.AddFamily(1, 3, std::move(main));
