@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
-#include "mainwindow/mokturmain_task.h"
+#include "app/moktur_application.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/user_input.h"
 #include "support/sjis_file.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/mok_splitter.h"
-#include "mainwindow/patrol_file.h"
+#include "mok/mok_splitter.h"
+#include "mok/patrol_file.h"
 #include "support/sjis_file.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
+#include "platform/dosfs/file.h"
 #include "support/sjis_file.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "settings/initial.h"
-#include "settings/mes_init.h"
+#include "store/log_index_reader.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
+#include "store/forum_table_upkeep.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void BM_GetForum(benchmark::State& state) {
   for (auto _ : state) {
     if (fromEmpty)
       for (TForum& f : ini->forums) f.code.clear();
-    benchmark::DoNotOptimize(ini->GetForum());
+    benchmark::DoNotOptimize(upkeep::GetForum(*ini));
   }
   state.counters["forums"] = ini->MaxForum();
 }
@@ -63,7 +64,7 @@ void BM_NewTitle(benchmark::State& state) {
   auto ini = std::make_unique<TInitial>();
   ini->logpath = store.Root();
   ini->inipath = store.SettingsFile();
-  ini->GetForum();
+  upkeep::GetForum(*ini);
   for (auto _ : state) {
     ini->NewTitle();
     benchmark::ClobberMemory();

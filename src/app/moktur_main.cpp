@@ -1,7 +1,7 @@
 // moktur's entry: the application object on the command line, run in the terminal.
 #include "app/placeholder_factory.h"
-#include "mainwindow/command_line.h"
-#include "mainwindow/mokturmain_task.h"
+#include "app/command_line.h"
+#include "app/moktur_application.h"
 #include "platform/tui/terminal.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
-#include "settings/log_store.h"
+#include "store/log_store.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "browser/title_file_lines.h"
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
+#include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "browser/title_file_lines.h"
 #include "browser/title_file_reader.h"
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "helpers/text_routines.h"
+#include "platform/dosfs/file.h"
 
 namespace {
 // After a seek the first read is small: the check pass reads one line per seek.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
 
 class TTitleFileReader {

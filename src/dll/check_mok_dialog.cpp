@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "dll/cominit.h"
+#include "dll/communication_settings.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/file.h"
 #include "platform/owl/application.h"

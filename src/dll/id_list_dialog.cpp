@@ -1,7 +1,7 @@
 // The ID list of a mail group.
 #include "dll/id_list_dialog.h"
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
 #include "platform/owl/controls.h"
 #include "resources/library_templates.h"

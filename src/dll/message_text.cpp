@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/log_store.h"
+#include "store/log_store.h"
 
 namespace {
 

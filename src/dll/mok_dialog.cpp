@@ -1,7 +1,7 @@
 // The settings-dependent dialog conventions: font, background colour, variant choice, help.
 #include "dll/mok_dialog.h"
 
-#include "helpers/text_routines.h"
+#include "helpers/help_topic.h"
 #include "platform/owl/application.h"
 #include "resources/template_registry.h"
 #include "settings/initial.h"

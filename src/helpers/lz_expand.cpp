@@ -1,11 +1,12 @@
 // The installer's copy: expands files compressed in the classic "SZDD" LZ format, copies others as
 // they are, and never leaves a partial destination.
+#include "helpers/lz_expand.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "helpers/text_routines.h"
-#include "platform/win/message_box.h"
+#include "platform/dosfs/file.h"
 
 namespace {
 
@@ -78,8 +79,4 @@ bool CopyOrExpand(std::string_view source, std::string_view destination) {
 
 }  // namespace
 
-int LzCopyFile(std::string_view source, std::string_view destination) {
-  if (CopyOrExpand(source, destination)) return 1;
-  win::MessageBox("コピーに失敗しました", source, win::MB_ICONERROR);
-  return 0;
-}
+bool LzCopyFile(std::string_view source, std::string_view destination) { return CopyOrExpand(source, destination); }

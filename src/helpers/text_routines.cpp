@@ -59,24 +59,24 @@ std::string ExtractSenderId(std::string_view line, std::string_view area) {
   return std::string(WordAt(line, pos));
 }
 
-int ContainsText(std::string_view pattern, std::string_view text) {
-  if (pattern.empty() || text.empty() || text.size() < pattern.size()) return 0;
-  return text.find(pattern) != std::string_view::npos ? 1 : 0;
+bool ContainsText(std::string_view pattern, std::string_view text) {
+  if (pattern.empty() || text.empty() || text.size() < pattern.size()) return false;
+  return text.find(pattern) != std::string_view::npos;
 }
 
-int BeginsWithText(std::string_view prefix, std::string_view text) {
-  return text.substr(0, prefix.size()) == prefix ? 1 : 0;
+bool BeginsWithText(std::string_view prefix, std::string_view text) {
+  return text.starts_with(prefix);
 }
 
-int MatchKeyword(std::string_view keywordLine, std::string_view title) {
+bool MatchKeyword(std::string_view keywordLine, std::string_view title) {
   // A keyword matches where it occurs in the title on a character boundary: a one-byte keyword
   // must not match the trail byte of a two-byte character.
-  if (keywordLine.empty() || title.size() < keywordLine.size()) return 0;
+  if (keywordLine.empty() || title.size() < keywordLine.size()) return false;
   for (std::size_t i = 0; i + keywordLine.size() <= title.size();) {
-    if (title.compare(i, keywordLine.size(), keywordLine) == 0) return 1;
+    if (title.compare(i, keywordLine.size(), keywordLine) == 0) return true;
     i += (cp932::IsLeadByte(title[i]) && i + 1 < title.size()) ? 2 : 1;
   }
-  return 0;
+  return false;
 }
 
 std::string ExtractFileName(std::string_view line) {

@@ -4,15 +4,16 @@
 
 #include <cstdio>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
 #include "mainwindow/main_window.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
 #include "resources/template_registry.h"
-#include "settings/forum_upkeep.h"
-#include "settings/log_store.h"
+#include "settings/forum_table.h"
+#include "store/log_store.h"
+#include "store/forum_table_upkeep.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void TMainWindow::ShowUpdatedList() {
     TWaitCursor wait;
     s.libraryView = false;
     if (!s.browsekeep) s.viewer = false;
-    const bool complete = s.GetForum();
+    const bool complete = upkeep::GetForum(s);
     if (s.listflag) {
       ShowNewestList();
     } else {
@@ -108,7 +109,7 @@ void TMainWindow::ShowUnreadList() {
   mainList_.ClearList();
   const int used = UsedForums(s);
   for (int i = 0; i < used; ++i) {
-    if (s.CheckMesTimeStamp(i)) {
+    if (upkeep::CheckMesTimeStamp(s, i)) {
       TForum& f = s.forums[static_cast<std::size_t>(i)];
       f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
     }
@@ -169,7 +170,7 @@ void TMainWindow::ShowLibraryList() {
     if (!s.newlib && f.forumGroup != GroupFilter) continue;
     if (!logstore::IsValidForumCode(f.code)) continue;
     if (dosfs::List(logstore::ForumFolder(s.logpath, f.code), f.code + ".l??").empty()) continue;
-    if (s.newlib && !s.CheckLibTimeStamp(i)) continue;
+    if (s.newlib && !upkeep::CheckLibTimeStamp(s, i)) continue;
     f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
   }
   if (used == static_cast<int>(kForumCount)) ShowMessage(messages_->GetError(53), 1, win::MB_OK | win::MB_ICONSTOP);
@@ -189,7 +190,7 @@ void TMainWindow::ShowNewestList() {
   const int used = UsedForums(s);
   for (int i = 0; i < used; ++i) {
     TForum& f = s.forums[static_cast<std::size_t>(i)];
-    if (!s.CheckTimeStamp(i)) continue;
+    if (!upkeep::CheckTimeStamp(s, i)) continue;
     if (s.scantitle && BeginsWith(f.title, kForumMark)) continue;  // the title agent lists these
     f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
     if (f.code == "news") s.newsdate = today - static_cast<std::uint32_t>(sinceThursday);

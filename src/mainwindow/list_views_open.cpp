@@ -2,14 +2,14 @@
 // configuration dialogs in setup mode; and the two lookups other code asks of the main list.
 #include <array>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/win/message_box.h"
-#include "settings/forum_upkeep.h"
-#include "settings/log_store.h"
+#include "settings/forum_table.h"
+#include "store/log_store.h"
 #include "settings/settings_values.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <ctime>
 
-#include "helpers/text_routines.h"
-#include "mainwindow/command_line.h"
+#include "helpers/file_ops.h"
+#include "mainwindow/command_switches.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
-#include "settings/forum_upkeep.h"
+#include "settings/forum_table.h"
 #include "settings/settings_values.h"
 
 using namespace res;

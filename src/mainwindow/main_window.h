@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dll/cominit.h"
+#include "dll/communication_settings.h"
 #include "dll/message_text.h"
-#include "dll/window_regist.h"
-#include "mainwindow/patrol_file.h"
-#include "mainwindow/patrol_host.h"
+#include "dll/window_list.h"
+#include "mok/patrol_file.h"
+#include "patrol/patrol_host.h"
 #include "mainwindow/window_factory.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"

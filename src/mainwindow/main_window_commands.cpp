@@ -2,16 +2,16 @@
 // course rows and the hand-over points to the terminal, archive and menu code.
 #include <span>
 
-#include "helpers/text_routines.h"
-#include "mainwindow/course_selection.h"
+#include "patrol/course_selection.h"
 #include "mainwindow/list_views.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/patrol_file.h"
+#include "mok/patrol_file.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/win/exec.h"
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
+#include "dll/mok_message.h"
 
 using namespace res;
 
@@ -112,15 +112,6 @@ int TMainWindow::SelectCourseRows(int course) { return ::SelectCourseRows(*setti
 
 void TMainWindow::RestoreCourseCaption(int course) { ::RestoreCourseCaption(*this, course); }
 
-namespace {
-
-void ShowPatrolMessage(const TMokMessage& m, const Message& texts) {
-  const std::string text = m.series == TMokMessage::Series::Error ? texts.GetError(m.number) : texts.GetText(m.number);
-  win::MessageBox(text, texts.GetCaption(m.caption), m.flags);
-}
-
-}  // namespace
-
 TPatrolResult TMainWindow::RunPatrolFileGenerator(
     const std::function<TPatrolResult(TPatrolFileGenerator&, std::span<const int>)>& write) {
   const win::TClock fallback;
@@ -132,7 +123,7 @@ TPatrolResult TMainWindow::RunPatrolFileGenerator(
                                    [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
     result = write(generator, SelectedRows());
   }
-  if (result.message) ShowPatrolMessage(*result.message, *messages_);
+  if (result.message) ShowMokMessage(*result.message, *messages_);
   return result;
 }
 

@@ -1,11 +1,11 @@
 // TMainWindow: course selection, the patrol start, the timer and the private requests, through the
 // patrol code's view of the main window.
-#include "dll/com_dialog.h"
-#include "mainwindow/course_selection.h"
+#include "dll/engine/engine_window.h"
+#include "patrol/course_selection.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/patrol_start.h"
-#include "mainwindow/patrol_timer.h"
-#include "mainwindow/user_commands.h"
+#include "patrol/patrol_start.h"
+#include "patrol/patrol_timer.h"
+#include "patrol/private_requests.h"
 #include "platform/owl/application.h"
 
 namespace {

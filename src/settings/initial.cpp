@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
+#include "helpers/file_ops.h"
+#include "platform/dosfs/file.h"
 #include "settings/member_id.h"
 #include "settings/settings_file.h"
 #include "settings/settings_location.h"

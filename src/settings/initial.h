@@ -96,24 +96,14 @@ class TInitial {
   void ApplyAccessLine(std::string_view line);
 
   // ---------------------------------------------------------------------------------------------
-  // Forum-table upkeep and change detection. Implemented in forum_upkeep*.cpp (not in initial*.cpp).
+  // The forum table (forum_table.cpp). Its rebuild from the log store and the change checks are
+  // the store's (store/forum_table_upkeep.h).
   // Rebuilds the access-title list from the forum, HP and patio tables.
   void NewTitle();
-  // Rebuilds the forum table from the files under `logpath`, then Resume and NewTitle. False when
-  // the table filled up (the caller shows the warning; the records found so far stay).
-  bool GetForum();
   // Re-reads [FORUMFILE] and [ACCESS] of the settings file for the forums in the table.
   void Resume();
   void ResumeFile(dosfs::TFile& in);
   void ResumeAccess(dosfs::TFile& in);
-  // 1 when the forum's main file (or its Home Party file) is newer than recorded, else 0.
-  std::int16_t CheckTimeStamp(int index) const;
-  // 1 when <logpath>/<code>.lib is newer than recorded, else 0.
-  std::int16_t CheckLibTimeStamp(int index) const;
-  // 1 when one of the forum's body files is new or newer than its unread position, else 0.
-  std::int16_t CheckMesTimeStamp(int index) const;
-  // The body-file test behind CheckMesTimeStamp, over the files matching `pattern`.
-  std::int16_t CheckKernel(std::string_view pattern) const;
   // Slot of the forum with this code, else the next free slot (300 when the table is full).
   std::int16_t ScanForum(std::string_view code) const;
   // Number of used slots (index of the first empty code, at most 300).

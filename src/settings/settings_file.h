@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
 #include "platform/dosfs/file.h"
 

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "helpers/text_routines.h"
+#include "helpers/line_reader.h"
+#include "platform/dosfs/file.h"
 #include "support/sjis_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "dll/check_mok_dialog.h"
-#include "dll/cominit.h"
+#include "dll/communication_settings.h"
 #include "resources/check_mok_template.h"
 #include "resources/template_registry.h"
 #include "settings/initial.h"

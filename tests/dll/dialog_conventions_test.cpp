@@ -9,7 +9,7 @@
 #include "dll/message_text.h"
 #include "dll/mok_dialog.h"
 #include "dll/msg_dialog.h"
-#include "dll/window_regist.h"
+#include "dll/window_list.h"
 #include "platform/owl/controls.h"
 #include "resources/library_templates.h"
 #include "resources/template_registry.h"

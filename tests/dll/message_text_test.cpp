@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/message_text.h"
-#include "settings/forum_upkeep.h"
+#include "settings/forum_table.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "mainwindow/main_window.h"
-#include "mainwindow/mokturmain_task.h"
+#include "app/moktur_application.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/user_input.h"
 #include "platform/text/cp932.h"
-#include "settings/settings_env.h"
+#include "support/settings_env.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/dosfs/dosfs.h"
 #include "settings/initial.h"
-#include "settings/settings_env.h"
+#include "support/settings_env.h"
 #include "support/sjis_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "settings/initial.h"
-#include "settings/settings_env.h"
+#include "support/settings_env.h"
 #include "support/sjis_file.h"
 
 namespace {

@@ -1,0 +1,89 @@
+// The engine's communication window: tick, engine start, polling and the end of the patrol.
+#include "dll/engine/engine_window.h"
+
+#include "dll/communication_settings.h"
+#include "dll/message_text.h"
+#include "platform/owl/controls.h"
+#include "platform/win/message_box.h"
+#include "settings/initial.h"
+
+TPatrolEngine::TStart TUnreachableEngine::Start(TCominit&) {
+  return TStart{false, Message().GetText(Message::kTextEngineUnreachable)};
+}
+
+DEFINE_RESPONSE_TABLE(TComDialog, TMokDialog,
+    EV_WM_TIMER(TComDialog::EvTimer),
+    EV_COMMAND(owl::IDCANCEL, TComDialog::CmCancel));
+
+TComDialog::TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCominit& com,
+                       std::unique_ptr<TPatrolEngine> engine)
+    : TMokDialog(parent, std::move(templateRef), com.ini),
+      com_(com),
+      engine_(engine ? std::move(engine) : std::make_unique<TUnreachableEngine>()) {}
+
+TComDialog::~TComDialog() { DestroyWithResult(owl::IDCANCEL); }
+
+void TComDialog::SetupWindow() {
+  TMokDialog::SetupWindow();
+  const Message texts;
+  owl::TStatic(this, kStatusLine).SetText(texts.GetText(Message::kTextPatrolStarting));
+  if (!SetTimer(kTimerId, kTickMs)) {
+    // Without a tick the patrol cannot run: end at once so that the main window sees Busy drop.
+    win::MessageBox(texts.GetError(Message::kErrorEngineTimer), texts.GetCaption(Message::kCaptionEngine),
+                    win::MB_OK | win::MB_ICONSTOP);
+    ended_ = true;
+    PostMessage(owl::WM_TIMER, kTimerId, 0);
+  }
+}
+
+void TComDialog::CleanupWindow() {
+  KillTimer(kTimerId);
+  // A window closed from outside mid-patrol still ends it cleanly.
+  if (started_ && !ended_) {
+    engine_->Abort(com_);
+    ended_ = true;
+  }
+  com_.Online = false;
+  com_.Busy = false;
+  TMokDialog::CleanupWindow();
+}
+
+void TComDialog::EvTimer(unsigned timerId) {
+  if (timerId != kTimerId || ended_) {
+    if (ended_) EndPatrol();
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    TPatrolEngine::TStart start = engine_->Start(com_);
+    if (!start.started) {
+      ended_ = true;
+      com_.Online = false;
+      com_.Busy = false;  // dropped before the box, so the watch ends even while it is shown
+      KillTimer(kTimerId);
+      win::MessageBox(start.reason, Message().GetCaption(Message::kCaptionEngine),
+                      win::MB_OK | win::MB_ICONEXCLAMATION);
+      EndPatrol();
+      return;
+    }
+    owl::TStatic(this, kStatusLine).SetText(Message().GetText(Message::kTextPatrolRunning));
+    return;
+  }
+  if (!engine_->Poll(com_)) {
+    ended_ = true;
+    EndPatrol();
+  }
+}
+
+void TComDialog::CmCancel() {
+  if (started_ && !ended_) engine_->Abort(com_);
+  ended_ = true;
+  EndPatrol();
+}
+
+void TComDialog::EndPatrol() {
+  com_.Online = false;
+  com_.Busy = false;
+  KillTimer(kTimerId);
+  if (IsWindow()) CloseWindow(owl::IDCANCEL);
+}

@@ -1,0 +1,13 @@
+// ShowMokMessage: a MOK outcome as a message box with the library's texts.
+#include "dll/mok_message.h"
+
+#include "dll/message_text.h"
+#include "platform/win/message_box.h"
+
+int ShowMokMessage(const TMokMessage& message) { return ShowMokMessage(message, Message()); }
+
+int ShowMokMessage(const TMokMessage& message, const Message& texts) {
+  const std::string text =
+      message.series == TMokMessage::Series::Error ? texts.GetError(message.number) : texts.GetText(message.number);
+  return win::MessageBox(text, texts.GetCaption(message.caption), message.flags);
+}

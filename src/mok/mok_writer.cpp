@@ -1,0 +1,88 @@
+// TMokWriter: appending reservation blocks to the MOK file.
+#include "mok/mok_writer.h"
+
+#include <algorithm>
+
+#include "platform/win/message_box.h"
+
+std::optional<TMokMessage> MokWriteMessage(TMokWriteStatus status) {
+  using S = TMokMessage::Series;
+  switch (status) {
+    case TMokWriteStatus::Written:
+      return TMokMessage{S::Text, 12, 5, win::MB_ICONEXCLAMATION};
+    case TMokWriteStatus::TooMany:
+      return TMokMessage{S::Error, 62, 7, win::MB_ICONEXCLAMATION};
+    case TMokWriteStatus::OpenFailed:
+    case TMokWriteStatus::WriteFailed:
+      return TMokMessage{S::Error, 1, 1, win::MB_ICONSTOP};
+    case TMokWriteStatus::NothingSelected:
+    case TMokWriteStatus::UnsafeText:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> BuildNumberBlocks(std::string_view header, std::span<const std::uint32_t> numbers,
+                                           std::string_view trailer) {
+  std::vector<std::string> blocks;
+  for (std::size_t i = 0; i < numbers.size(); i += TMokWriter::kNumbersPerBlock) {
+    std::string block(header);
+    const std::size_t end = std::min(numbers.size(), i + TMokWriter::kNumbersPerBlock);
+    for (std::size_t k = i; k < end; ++k) {
+      if (k > i) block += ',';
+      block += std::to_string(numbers[k]);
+    }
+    block += trailer;
+    block += '\n';
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+TMokWriter::TMokWriter(std::string_view mokDirectory, Mode mode) : path_(MokFilePath(mokDirectory)), mode_(mode) {}
+
+TMokWriter::~TMokWriter() {
+  if (file_.IsOpen()) file_.Close();
+}
+
+std::string TMokWriter::MokFilePath(std::string_view mokDirectory) { return dosfs::Join(mokDirectory, "mok."); }
+
+TMokWriteStatus TMokWriter::CheckSelection(std::size_t selected, std::size_t limit) {
+  if (selected > limit) return TMokWriteStatus::TooMany;
+  if (selected == 0) return TMokWriteStatus::NothingSelected;
+  return TMokWriteStatus::Written;
+}
+
+TMokWriteStatus TMokWriter::Open() {
+  if (file_.IsOpen()) return TMokWriteStatus::Written;
+  failed_ = false;
+  file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
+  return file_.IsOpen() ? TMokWriteStatus::Written : TMokWriteStatus::OpenFailed;
+}
+
+bool TMokWriter::Write(std::string_view text) {
+  if (!file_.IsOpen() || failed_) return false;
+  if (!file_.Write(text)) failed_ = true;
+  return !failed_;
+}
+
+bool TMokWriter::WriteNumberBlocks(std::string_view header, std::span<const std::uint32_t> numbers,
+                                   std::string_view trailer) {
+  for (const std::string& block : BuildNumberBlocks(header, numbers, trailer)) {
+    if (!Write(block)) return false;
+  }
+  return true;
+}
+
+TMokWriteStatus TMokWriter::Close() {
+  if (!file_.IsOpen()) return failed_ ? TMokWriteStatus::WriteFailed : TMokWriteStatus::OpenFailed;
+  const bool closed = file_.Close();
+  return failed_ || !closed ? TMokWriteStatus::WriteFailed : TMokWriteStatus::Written;
+}
+
+TMokWriteStatus TMokWriter::Append(std::string_view text) {
+  TMokWriteStatus status = Open();
+  if (status != TMokWriteStatus::Written) return status;
+  Write(text);
+  return Close();
+}

@@ -1,0 +1,142 @@
+// The patrol start: busy check, split, retry-list rotation, engine window or outside terminal.
+#include "patrol/patrol_start.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "dll/engine/engine_window.h"
+#include "dll/communication_settings.h"
+#include "dll/message_text.h"
+#include "dll/mok_dialog.h"
+#include "dll/window_list.h"
+#include "patrol/fetch_dates.h"
+#include "mok/mok_splitter.h"
+#include "patrol/request_codes.h"
+#include "platform/dosfs/dosfs.h"
+#include "platform/owl/application.h"
+#include "platform/win/exec.h"
+#include "platform/win/message_box.h"
+#include "settings/initial.h"
+#include "dll/mok_message.h"
+
+namespace {
+
+constexpr const char* kRetryList = "crowded.log";
+constexpr const char* kRetryBackup = "crowded.bak";
+constexpr int kStartWaitTicks = 40;
+
+bool IsExecutable(const std::string& hostPath) {
+  return !hostPath.empty() && ::access(hostPath.c_str(), X_OK) == 0 && !std::filesystem::is_directory(hostPath);
+}
+
+// The retry list of the last patrol becomes crowded.bak; the new patrol writes a new one. Returns
+// whether a list was moved, so that a failed start can put it back.
+bool RotateRetryList() {
+  if (!dosfs::Exists(kRetryList)) return false;
+  dosfs::Remove(kRetryBackup);
+  return dosfs::Rename(kRetryList, kRetryBackup) == dosfs::Error::None;
+}
+
+void RestoreRetryList(bool moved) {
+  if (moved && !dosfs::Exists(kRetryList)) dosfs::Rename(kRetryBackup, kRetryList);
+}
+
+bool StartEngineWindow(TPatrolHost& host) {
+  TInitial& s = host.Settings();
+  std::optional<owl::TTemplateRef> ref = DialogVariant(s, "DIALOG_54", owl::TTemplateRef("DIALOG_54"));
+  auto dialog = std::make_unique<TComDialog>(nullptr, *ref, host.ComSettings(), host.MakeEngine());
+  if (!host.ChildWindows().Open(std::move(dialog))) return false;
+  host.ComSettings().Busy = true;
+  return true;
+}
+
+// `detail` is a library text or the system's reason, shown on a line of its own.
+void ReportTerminalFailure(TPatrolHost& host, const std::string& detail) {
+  std::string text = host.Messages().GetError(Message::kErrorTerminalStart) + host.Settings().termpath;
+  if (!detail.empty()) text += "\n" + detail;
+  win::MessageBox(text, host.Messages().GetCaption(20), win::MB_OK | win::MB_ICONSTOP);
+}
+
+bool StartOutsideTerminal(TPatrolHost& host) {
+  const TInitial& s = host.Settings();
+  const int show = s.iconic ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL;
+  win::ExecResult result = win::WinExec(s.termpath, HostEntryFor(s), show);
+  if (result.started) return true;
+  ReportTerminalFailure(host, result.error.empty() ? std::string() : "(" + result.error + ")");
+  return false;
+}
+
+}  // namespace
+
+std::string HostEntryFor(const TInitial& settings) {
+  const std::string* entry = &settings.script;
+  if (settings.highspeed == 1) entry = &settings.midscript;
+  if (settings.highspeed == 2 || settings.highspeed == 3) entry = &settings.highscript;
+  std::string name = *entry;
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+bool ProgramExists(std::string_view program) {
+  if (program.empty()) return false;
+  const bool hasFolder = program.find('/') != std::string_view::npos || program.find('\\') != std::string_view::npos ||
+                         program.find(':') != std::string_view::npos;
+  if (hasFolder) {
+    dosfs::Resolved r = dosfs::Resolve(program);
+    return r.error == dosfs::Error::None && IsExecutable(r.host.string());
+  }
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "";
+  while (true) {
+    const std::size_t colon = dirs.find(':');
+    std::string dir(dirs.substr(0, colon));
+    if (dir.empty()) dir = ".";
+    if (IsExecutable(dir + "/" + std::string(program))) return true;
+    if (colon == std::string_view::npos) return false;
+    dirs.remove_prefix(colon + 1);
+  }
+}
+
+TStartOutcome StartPatrol(TPatrolHost& host) {
+  TInitial& s = host.Settings();
+  TCominit& com = host.ComSettings();
+  const Message& texts = host.Messages();
+
+  // Checked before any file is touched: no split or stamping under a running engine.
+  if (com.Busy) {
+    win::MessageBox(texts.GetText(s.terminal ? 81 : 136), texts.GetCaption(20), win::MB_OK | win::MB_ICONEXCLAMATION);
+    return TStartOutcome::Busy;
+  }
+  // An outside terminal that cannot be found is reported before the MOK file is split.
+  if (!s.terminal && !ProgramExists(s.termpath)) {
+    ReportTerminalFailure(host, texts.GetError(s.termpath.empty() ? Message::kErrorTerminalNotGiven
+                                                                   : Message::kErrorTerminalNotFound));
+    return TStartOutcome::StartFailed;
+  }
+
+  if (!s.skipmok) {
+    TMokSplitter splitter(s.mokpath, s.mailforum);
+    if (std::optional<TMokMessage> m = SplitMessage(splitter.SplitMokFile())) ShowMokMessage(*m, texts);
+  }
+
+  const bool moved = RotateRetryList();
+  const bool started = s.terminal ? StartEngineWindow(host) : StartOutsideTerminal(host);
+  if (!started) {
+    RestoreRetryList(moved);
+    return TStartOutcome::StartFailed;
+  }
+  // Without a retry list the backup of an older patrol goes too: crowded.bak is always the last
+  // patrol's list.
+  if (!moved) dosfs::Remove(kRetryBackup);
+
+  StampFetchDates(s, host.Clock().Now());
+  host.Window().PostMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolStarted);
+  TPatrolMembers& m = host.Members();
+  m.StartWait = kStartWaitTicks;
+  m.StartBlock = true;
+  return TStartOutcome::Started;
+}
