@@ -9,10 +9,7 @@ namespace {
 
 using settings::Limit;
 using settings::SplitValues;
-
-std::string_view ValueAt(const std::vector<std::string_view>& values, std::size_t i) {
-  return i < values.size() ? values[i] : std::string_view{};
-}
+using settings::ValueAt;
 
 // Calls body(record, values) for a "CODE=values" line whose code is a used slot of the table.
 template <class Body>
