@@ -195,7 +195,7 @@ class TInitial {
   bool timerauto = false;    // timed patrols of course `autoroot`
   bool timerfix = false;     // timed patrols at set1-set3 (true) or every `setp` hours (false)
   bool timermok = false;     // timed patrols split the MOK file too (false: they run as with skipmok)
-  bool endcmd = false;       // *ENDCMD: endpath runs after the patrol, and at the shutdown time
+  bool endcmd = false;       // *ENDCMD: endpath runs after the patrol; with endlink also at the shutdown time
   bool nocomment = false;    // *NOCOMMENT: the service's comment function is not used
   bool oldlogdel = false;    // the monthly archiving deletes the sources
   bool oldlogapp = false;    // the monthly archiving appends to the month folder instead of copying
@@ -211,14 +211,14 @@ class TInitial {
   bool mesalways = true;     // rooms are patrolled every time, without per-room periods
   bool dividedForumRequest = false;  // run-time: set by the engine; the timer opens the divided-forum dialog
   bool timestamp = false;    // the engine's GLOBAL.LOG is split by date too (engine)
-  bool endlink = false;      // at the shutdown time endpath runs (true) or the session ends (false)
+  bool endlink = false;      // at the shutdown time: true runs endpath (with endcmd), false ends the session
   bool checkrate = false;    // engine
   bool delnull = true;       // NUL masked in B-Plus transfers (engine)
   bool mokfirst = false;     // engine
   bool cutmail = false;      // engine
   bool cutmailetc = false;   // engine
   bool comment = false;      // engine (the comment function itself is `nocomment`)
-  bool closeend = false;     // at the shutdown time the program closes instead of the session
+  bool closeend = false;     // at the shutdown time the program closes (before endlink is looked at)
   bool autoRun = false;      // run-time: the patrol was started by the timer or at start-up (read by the engine)
   bool rasFlag = false;      // run-time: set by the engine; the caption then shows " RAS"
   bool dlm_on = false;       // engine ("SET DLM ON")
