@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "settings/initial.h"
+#include "store/forum_table_upkeep.h"
 #include "store/log_index_reader.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
-#include "store/forum_table_upkeep.h"
 
 namespace {
 

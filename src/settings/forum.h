@@ -17,7 +17,7 @@ inline constexpr std::size_t kStampTextMax = 7;    // char[8]: a DOS date or tim
 
 struct TForum {
   std::string code;     // used with *GO and in file and folder names; "" = free slot
-  std::string title;    // as the forum-table rebuild forms it
+  std::string title;    // as the rebuild forms it; a forum's: its name padded to 46 bytes, then its code
   std::string frmDate;  // DOS date of <code>.frm, decimal text
   std::string frmTime;  // DOS time of <code>.frm, decimal text
   std::string libDate;  // the same for <code>.lib
@@ -27,13 +27,13 @@ struct TForum {
   std::int16_t schedule = 256;       // bit 8: every N days (N = low byte); else weekday mask, bit 0 Sunday
   std::int16_t dailyLimit = 10;      // patrols a day, 0-20
   std::int16_t libInterval = 7;      // library list every N days
-  std::int16_t patrolsToday = 0;
+  std::int16_t patrolsToday = 0;    // patrols counted today, against dailyLimit
   std::int16_t forumGroup = 0;       // 1-30 = entry of the forum group list, 0 = none
   std::uint32_t libFetchDay = 0;     // day number of the last library-title fetch
   TRoomSet titleRooms{};             // rooms whose titles are patrolled
   TRoomSet bodyRooms{};              // rooms whose bodies are read in bulk
   TRoomSet libRooms{};               // libraries whose lists are fetched
-  std::int16_t bulkRead = 0;         // bulk reading of a patio
+  std::int16_t bulkRead = 0;         // a patio's bodies are read in bulk
   std::int16_t libraryOn = 1;        // 0 = library fetching off for this forum
 
   // Back to the state of a freshly built record.

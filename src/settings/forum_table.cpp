@@ -1,11 +1,11 @@
-// Forum table lookups, the day number, the access-title list and the resume of per-forum settings.
-#include <algorithm>
-
+// The settings' side of the forum table: lookups, the day number, fixed-area titles, the access-title
+// list and the resume of per-forum settings.
 #include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
 #include "platform/dosfs/file.h"
 #include "settings/forum_table.h"
 #include "settings/initial.h"
+#include "settings/settings_file.h"
 #include "settings/settings_values.h"
 
 namespace upkeep {
@@ -14,32 +14,26 @@ namespace {
 struct TFixedArea {
   std::string_view code;
   std::string_view title;
-  std::string_view file;
 };
 constexpr TFixedArea kFixedAreas[] = {
-    {"mail", "電子メール", "mail"},
-    {"news", "今週のお知らせ", "nifnews"},
-    {"opening", "オープニングメッセージ", "opening.log"},
-    {"flash", "フラッシュニュース", "flash"},
-    {"bill", "課金情報", "bill"},
-    {"prof", "会員情報", "prof"},
-    {"sdl", "送信簿", "sdl.log"},
-    {"bbs", "掲示板", "bbs.frm"},
-    {"clip", "クリッピングサービス", "clip"},
-    {"clip1", "クリッピング　フォルダー１", "clip1"},
-    {"clip2", "クリッピング　フォルダー２", "clip2"},
-    {"clip3", "クリッピング　フォルダー３", "clip3"},
+    {"mail", "電子メール"},
+    {"news", "今週のお知らせ"},
+    {"opening", "オープニングメッセージ"},
+    {"flash", "フラッシュニュース"},
+    {"bill", "課金情報"},
+    {"prof", "会員情報"},
+    {"sdl", "送信簿"},
+    {"bbs", "掲示板"},
+    {"clip", "クリッピングサービス"},
+    {"clip1", "クリッピング　フォルダー１"},
+    {"clip2", "クリッピング　フォルダー２"},
+    {"clip3", "クリッピング　フォルダー３"},
 };
 
 std::string_view Mapped(std::string_view code, const TMoves& moves) {
   for (const auto& [from, to] : moves)
     if (from == code) return to;
   return code;
-}
-
-int FindUsed(const TInitial& ini, std::string_view code) {
-  const int slot = ini.ScanForum(code);
-  return slot < ini.MaxForum() ? slot : -1;
 }
 
 }  // namespace
@@ -56,27 +50,17 @@ std::string_view FixedTitle(std::string_view code) {
   return {};
 }
 
-std::string MainFileName(std::string_view code) {
-  for (const TFixedArea& a : kFixedAreas)
-    if (a.code == code && a.code != "bbs") return std::string(a.file);
-  if (code.find("mailid") != std::string_view::npos) return std::string(code) + ".log";
-  return std::string(code) + ".frm";
-}
-
 // "CODE=9921 8192 41318 3": only the title fetch day and the forum group are taken; the stamps stay
 // as the rebuild found them.
 void ResumeFileLines(TInitial& ini, dosfs::TFile& in, const TMoves& moves) {
   std::string line;
   while (ReadLine(in, line) != 0 && !line.empty()) {
-    const int slot = FindUsed(ini, Mapped(GetIniKey(line), moves));
+    const int slot = settings::FindForum(ini, Mapped(GetIniKey(line), moves));
     if (slot < 0) continue;
     const std::vector<std::string_view> v = settings::SplitValues(GetIniValue(line));
     TForum& f = ini.forums[static_cast<std::size_t>(slot)];
     if (v.size() > 2) f.titleFetchDay = static_cast<std::uint32_t>(settings::ParseLong(v[2]));
-    if (v.size() > 3) {
-      const std::int16_t group = settings::ParseShort(v[3]);
-      f.forumGroup = group >= 0 && group <= static_cast<std::int16_t>(kForumGroupCount) ? group : 0;
-    }
+    if (v.size() > 3) f.forumGroup = settings::CheckedGroup(v[3]);
   }
 }
 

@@ -1,7 +1,9 @@
-// Shared parts of the forum-table upkeep: fixed-area codes and titles, the title heads, the text
-// shown when the table is full, and the resume step that a forum move feeds.
+// The settings' side of the forum table, shared with its rebuild in the store: the titles of the fixed
+// areas, the title heads, the text shown when the table is full, and the resume of per-forum
+// settings that a rebuild's moves feed. TInitial's lookups and NewTitle live in forum_table.cpp too.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,9 +28,6 @@ inline constexpr std::string_view kTableFullCaption = "警告";
 std::string HeadTitle(std::string_view head, std::string_view code);
 // Title of a fixed area ("mail", "news", "sdl", ...); "" for other codes.
 std::string_view FixedTitle(std::string_view code);
-// File of a forum or area's main file under logpath (sdl -> sdl.log, news -> nifnews, mailidNN ->
-// mailidNN.log, other codes -> <code>.frm).
-std::string MainFileName(std::string_view code);
 
 // Old code -> new code of the forums that a rebuild moved.
 using TMoves = std::vector<std::pair<std::string, std::string>>;

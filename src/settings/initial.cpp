@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "helpers/line_reader.h"
 #include "helpers/file_ops.h"
+#include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
 #include "settings/member_id.h"
 #include "settings/settings_file.h"

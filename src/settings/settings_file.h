@@ -1,7 +1,8 @@
-// Inner workings of the settings file: the thirteen section headers and the line loop the section
-// readers share. Used only by the settings object's own files.
+// Inner workings of the settings file: the thirteen section headers, the line loop and the small
+// lookups and value rules the section readers and writers share. Used only by src/settings.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ int ReadFrmGrpBody(TInitial& ini, dosfs::TFile& in);
 
 // Slot of the used forum record whose code equals `code` exactly, or -1.
 int FindForum(const TInitial& ini, std::string_view code);
+// A forum group number of [FORUMFILE]; outside 1-30 it reads as 0 (none), so it can always index the
+// group list.
+std::int16_t CheckedGroup(std::string_view text);
 
 // A value as written on one line: cut at the first line feed so it cannot start a line of its own.
 std::string_view OneLine(std::string_view value);

@@ -9,16 +9,7 @@ namespace {
 
 using settings::Limit;
 using settings::SplitValues;
-
-std::string_view ValueAt(const std::vector<std::string_view>& values, std::size_t i) {
-  return i < values.size() ? values[i] : std::string_view{};
-}
-
-// A forum group number outside 1-30 reads as 0 (none), so it can always index the group list.
-std::int16_t CheckedGroup(std::string_view text) {
-  std::int32_t g = settings::ParseLong(text);
-  return (g >= 1 && g <= static_cast<std::int32_t>(kForumGroupCount)) ? static_cast<std::int16_t>(g) : 0;
-}
+using settings::ValueAt;
 
 // Calls body(record, values) for a "CODE=values" line whose code is a used slot of the table.
 template <class Body>
@@ -78,9 +69,14 @@ int ReadFileBody(TInitial& ini, dosfs::TFile& in) {
       f.frmDate = Limit(ValueAt(v, 0), kStampTextMax);
       f.frmTime = Limit(ValueAt(v, 1), kStampTextMax);
       if (v.size() > 2) f.titleFetchDay = static_cast<std::uint32_t>(ParseLong(v[2]));
-      if (v.size() > 3) f.forumGroup = CheckedGroup(v[3]);
+      if (v.size() > 3) f.forumGroup = settings::CheckedGroup(v[3]);
     });
   });
+}
+
+std::int16_t CheckedGroup(std::string_view text) {
+  std::int32_t g = ParseLong(text);
+  return (g >= 1 && g <= static_cast<std::int32_t>(kForumGroupCount)) ? static_cast<std::int16_t>(g) : 0;
 }
 
 int ReadAccessBody(TInitial& ini, dosfs::TFile& in) {

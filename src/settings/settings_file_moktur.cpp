@@ -175,7 +175,7 @@ const Key kKeys[] = {
 
 // "oldlogpath7" -> 7, "oldlogname12" -> 12 within prefix; 0 when the key is not of that form.
 std::size_t MonthOfKey(std::string_view key, std::string_view prefix) {
-  if (key.substr(0, prefix.size()) != prefix) return 0;
+  if (!key.starts_with(prefix)) return 0;
   for (std::size_t n = 1; n <= kMonthCount; ++n) {
     if (key.substr(prefix.size()) == std::to_string(n)) return n;
   }

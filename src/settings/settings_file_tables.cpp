@@ -21,8 +21,8 @@ int ReadAreaBody(std::array<TAreaEntry, kAreaCount>& table, dosfs::TFile& in) {
     std::vector<std::string_view> v = settings::SplitValues(GetIniValue(line));
     TAreaEntry& e = table[n++];
     e.code = std::move(code);
-    e.ownerId = Limit(v.size() > 0 ? v[0] : std::string_view{}, kAreaFieldMax);
-    e.password = Limit(v.size() > 1 ? v[1] : std::string_view{}, kAreaFieldMax);
+    e.ownerId = Limit(settings::ValueAt(v, 0), kAreaFieldMax);
+    e.password = Limit(settings::ValueAt(v, 1), kAreaFieldMax);
   });
 }
 
@@ -51,8 +51,8 @@ int ReadConfBody(TInitial& ini, dosfs::TFile& in) {
     std::vector<std::string_view> v = SplitValues(GetIniValue(line));
     TUnreadPosition& e = ini.unread[i];
     e.fileName = std::move(name);
-    e.fileDate = Limit(v.size() > 0 ? v[0] : std::string_view{}, kUnreadDateMax);
-    e.fileTime = Limit(v.size() > 1 ? v[1] : std::string_view{}, kUnreadTimeMax);
+    e.fileDate = Limit(ValueAt(v, 0), kUnreadDateMax);
+    e.fileTime = Limit(ValueAt(v, 1), kUnreadTimeMax);
     if (v.size() > 2) e.lastRead = static_cast<std::uint16_t>(static_cast<std::uint32_t>(ParseLong(v[2])) & 0xFFFFu);
   });
 }

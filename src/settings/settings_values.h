@@ -21,6 +21,10 @@ bool ParseFlag(std::string_view text);
 // The value split at single blanks, left to right; an empty part between two blanks is kept as "".
 // "a b  c" gives {"a", "b", "", "c"}; "" gives {}.
 std::vector<std::string_view> SplitValues(std::string_view value);
+// Part i of split values, or "" when there are fewer (a missing value reads as empty or 0).
+inline std::string_view ValueAt(const std::vector<std::string_view>& values, std::size_t i) {
+  return i < values.size() ? values[i] : std::string_view{};
+}
 
 // `text` cut to at most `max` bytes at a character boundary.
 std::string Limit(std::string_view text, std::size_t max);

@@ -28,20 +28,20 @@ struct TUnreadPosition {
   std::string fileName;     // "" = free entry; the first free entry ends the table
   std::string fileDate;     // DOS date of the body file, decimal text
   std::string fileTime;     // DOS time of the body file, decimal text
-  std::uint16_t lastRead = 0;
+  std::uint16_t lastRead = 0;  // number of the last message read
 };
 
 // One address group: the group file and the name shown. Group g (1-30) is entry g-1.
 struct TMailGroup {
-  std::string path;  // "" = free entry
-  std::string name;
+  std::string path;  // the group's address book file; "" = free entry
+  std::string name;  // shown in the mail dialogs and in the mail areas' titles
 };
 
 // One Home Party or Patio area. The password is kept as the file formats keep it; never log or show it.
 struct TAreaEntry {
-  std::string code;      // "" = free entry
-  std::string ownerId;
-  std::string password;
+  std::string code;      // area code, also the name of its log in the store; "" = free entry
+  std::string ownerId;   // member ID of the area's owner
+  std::string password;  // the area's password
 };
 
 // COLORREF: red in the low byte, then green, then blue.

@@ -27,7 +27,7 @@ namespace upkeep {
 std::int16_t CheckTimeStamp(const TInitial& ini, int index) {
   const TForum* f = UsableForum(ini, index);
   if (f == nullptr) return 0;
-  if (FileNewer(dosfs::Join(ini.logpath, MainFileName(f->code)), f->frmDate, f->frmTime)) return 1;
+  if (FileNewer(dosfs::Join(ini.logpath, logstore::MainFileName(f->code)), f->frmDate, f->frmTime)) return 1;
   const std::string party = dosfs::Join(dosfs::Join(ini.logpath, "hp"), f->code);
   if (!dosfs::IsDirectory(party) && FileNewer(party, f->frmDate, f->frmTime)) return 1;
   return 0;

@@ -7,15 +7,15 @@
 #include <map>
 #include <optional>
 
+#include "helpers/file_ops.h"
 #include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
-#include "helpers/file_ops.h"
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 #include "settings/forum_table.h"
 #include "settings/initial.h"
-#include "store/log_store.h"
 #include "settings/settings_values.h"
+#include "store/log_store.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TMenu Classify(dosfs::TFile& in, std::string line, const std::string& code) {
   std::string previous = code;  // the title line of line 2 is the code itself
   do {
     const std::string_view text = line;
-    if (text.substr(0, 6) == "FORUM>" ||
+    if (text.starts_with("FORUM>") ||
         (ContainsText("お知らせ", text) && ContainsText("掲示板", text) && ContainsText("電子会議", text))) {
       menu.kind = TKind::Forum;
       menu.titleLine = previous;
@@ -72,6 +72,11 @@ class TRebuild {
   void HomeParties();
   bool MenuFiles();
   void MenuFile(const dosfs::DirEntry& entry);
+  // The kind of the menu file at `path` (with the title line of a forum); None when it has fewer than
+  // two lines or no mark.
+  TMenu ReadMenu(const std::string& path, const std::string& code) const;
+  // Sets a forum's title from its title line and moves it when the service shows another code.
+  void TakeForumTitle(TForum& f, const std::string& code, const std::string& titleLine);
   // Moves the forum's files from `code` to `word`; false (nothing changed) when any step fails.
   bool Move(const std::string& code, const std::string& word);
   void DropUnseen();
@@ -132,8 +137,7 @@ void TRebuild::RenameSettings(const std::string& from, const std::string& to) {
   const std::string upperTo = cp932::ToUpperAscii(to);
   for (TUnreadPosition& u : ini_.unread) {
     if (u.fileName.empty()) break;
-    if (u.fileName.size() == upperFrom.size() + 4 && u.fileName.compare(0, upperFrom.size(), upperFrom) == 0 &&
-        u.fileName[upperFrom.size()] == '.')
+    if (u.fileName.size() == upperFrom.size() + 4 && std::string_view(u.fileName).starts_with(upperFrom + "."))
       u.fileName = upperTo + u.fileName.substr(upperFrom.size());
   }
   for (TAccessList::TCourse& course : ini_.accessList.courses)
@@ -193,67 +197,54 @@ bool TRebuild::Move(const std::string& code, const std::string& word) {
   return true;
 }
 
+TMenu TRebuild::ReadMenu(const std::string& path, const std::string& code) const {
+  dosfs::TFile in = dosfs::TFile::Open(path, "rt");
+  std::string line;
+  if (!in || ReadLine(in, line) == 0 || ReadLine(in, line) == 0) return {};  // fewer than two lines
+  if (std::find(topics_.begin(), topics_.end(), code) != topics_.end()) return {TKind::Topic, {}};
+  if (code == "BBS" || code == "bbs") return {TKind::Board, {}};
+  return Classify(in, std::move(line), code);
+}
+
+// "ＸＸフォーラム (FXX)      FNEWCODE": the name cut or padded to 46 bytes, then the service's code,
+// to which the forum moves when that code differs from its own.
+void TRebuild::TakeForumTitle(TForum& f, const std::string& code, const std::string& titleLine) {
+  const std::size_t blank = titleLine.rfind(' ');
+  if (blank == std::string::npos) {
+    f.title = settings::Limit(std::string(upkeep::kTitleHeadWidth, ' ') + titleLine, kForumTitleMax);
+    return;
+  }
+  const std::string word = titleLine.substr(blank + 1);
+  std::string head = settings::Limit(std::string_view(titleLine).substr(0, blank), upkeep::kTitleHeadWidth);
+  head.append(upkeep::kTitleHeadWidth - head.size(), ' ');
+  f.title = settings::Limit(head + word, kForumTitleMax);
+  if (word == code || !logstore::IsValidForumCode(word)) return;
+  // A code the table already holds stays with its own record.
+  const bool taken = ini_.ScanForum(word) < ini_.MaxForum();
+  if (!taken && Move(code, word)) {
+    f.code = word;
+    RenameSettings(code, word);
+  }
+}
+
 void TRebuild::MenuFile(const dosfs::DirEntry& entry) {
   if (entry.isDirectory || entry.name.size() <= 4) return;
   const std::string code = entry.name.substr(0, entry.name.size() - 4);
   if (!logstore::IsValidForumCode(code)) return;  // a name that cannot be a forum: leave it alone
-  const std::string path = dosfs::Join(ini_.logpath, entry.name);
-  TMenu menu;
-  {
-    dosfs::TFile in = dosfs::TFile::Open(path, "rt");
-    std::string line;
-    if (!in || ReadLine(in, line) == 0 || ReadLine(in, line) == 0) return;  // fewer than two lines
-    if (std::find(topics_.begin(), topics_.end(), code) != topics_.end())
-      menu.kind = TKind::Topic;
-    else if (code == "BBS" || code == "bbs")
-      menu.kind = TKind::Board;
-    else
-      menu = Classify(in, std::move(line), code);
-  }
+  const TMenu menu = ReadMenu(dosfs::Join(ini_.logpath, entry.name), code);
   if (menu.kind == TKind::None) return;
 
-  const std::optional<dosfs::DosDateTime> libStamp = LibStamp(code);
-  int slot = -1;
-  switch (menu.kind) {
-    case TKind::Board:
-      slot = Slot("bbs");
-      if (slot >= 0) ini_.forums[static_cast<std::size_t>(slot)].title = "掲示板";
-      break;
-    case TKind::Patio:
-    case TKind::Topic:
-      slot = Slot(code);
-      if (slot >= 0)
-        ini_.forums[static_cast<std::size_t>(slot)].title =
-            upkeep::HeadTitle(menu.kind == TKind::Patio ? upkeep::kPatioHead : upkeep::kTopicHead, code);
-      break;
-    case TKind::Forum: {
-      slot = Slot(code);
-      if (slot < 0) break;
-      TForum& f = ini_.forums[static_cast<std::size_t>(slot)];
-      const std::string& line = menu.titleLine;
-      const std::size_t blank = line.rfind(' ');
-      if (blank == std::string::npos) {
-        f.title = settings::Limit(std::string(upkeep::kTitleHeadWidth, ' ') + line, kForumTitleMax);
-        break;
-      }
-      const std::string word = line.substr(blank + 1);
-      std::string head = settings::Limit(std::string_view(line).substr(0, blank), upkeep::kTitleHeadWidth);
-      head.append(upkeep::kTitleHeadWidth - head.size(), ' ');
-      f.title = settings::Limit(head + word, kForumTitleMax);
-      if (word != code && logstore::IsValidForumCode(word)) {
-        // A code the table already holds stays with its own record.
-        const bool taken = ini_.ScanForum(word) < ini_.MaxForum();
-        if (!taken && Move(code, word)) {
-          f.code = word;
-          RenameSettings(code, word);
-        }
-      }
-      break;
-    }
-    case TKind::None: break;
-  }
+  const std::optional<dosfs::DosDateTime> libStamp = LibStamp(code);  // before a move renames it
+  const int slot = Slot(menu.kind == TKind::Board ? "bbs" : code);
   if (slot < 0) return;
   TForum& f = ini_.forums[static_cast<std::size_t>(slot)];
+  switch (menu.kind) {
+    case TKind::Board: f.title = "掲示板"; break;
+    case TKind::Patio: f.title = upkeep::HeadTitle(upkeep::kPatioHead, code); break;
+    case TKind::Topic: f.title = upkeep::HeadTitle(upkeep::kTopicHead, code); break;
+    case TKind::Forum: TakeForumTitle(f, code, menu.titleLine); break;
+    case TKind::None: break;
+  }
   seen_[static_cast<std::size_t>(slot)] = true;
   SetFrmStamp(f, entry.stamp);
   if (libStamp) {
@@ -306,7 +297,7 @@ bool TRebuild::Run() {
     FixedArea("mailid" + digits, e.name, "電子メール：" + name);
   }
   for (std::string_view code : {"news", "opening", "flash", "bill", "prof", "sdl"})
-    FixedArea(code, upkeep::MainFileName(code), std::string(upkeep::FixedTitle(code)));
+    FixedArea(code, logstore::MainFileName(code), std::string(upkeep::FixedTitle(code)));
   HomeParties();
 
   if (dosfs::TFile in = dosfs::TFile::Open(logstore::TopicListPath(ini_.logpath), "rt")) {

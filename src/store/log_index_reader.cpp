@@ -8,8 +8,8 @@
 #include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
 #include "platform/dosfs/file.h"
-#include "store/log_store.h"
 #include "settings/settings_values.h"
+#include "store/log_store.h"
 
 namespace {
 

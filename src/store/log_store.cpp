@@ -50,6 +50,22 @@ std::string RoomFilePath(std::string_view base, std::string_view code, char kind
   return dosfs::Join(ForumFolder(base, code), RoomFileName(code, kind, room));
 }
 
+std::string MainFileName(std::string_view code) {
+  struct TAreaFile {
+    std::string_view code;
+    std::string_view file;
+  };
+  static constexpr TAreaFile kAreaFiles[] = {
+      {"mail", "mail"},   {"news", "nifnews"}, {"opening", "opening.log"}, {"flash", "flash"},
+      {"bill", "bill"},   {"prof", "prof"},    {"sdl", "sdl.log"},         {"clip", "clip"},
+      {"clip1", "clip1"}, {"clip2", "clip2"},  {"clip3", "clip3"},
+  };
+  for (const TAreaFile& a : kAreaFiles)
+    if (a.code == code) return std::string(a.file);
+  if (code.find("mailid") != std::string_view::npos) return std::string(code) + ".log";
+  return std::string(code) + ".frm";
+}
+
 std::string TopicListPath(std::string_view base) { return dosfs::Join(base, "topic.lst"); }
 std::string LinkFilePath(std::string_view logpath) { return dosfs::Join(logpath, "link.dat"); }
 

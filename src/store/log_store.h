@@ -36,6 +36,10 @@ std::string ForumFolder(std::string_view base, std::string_view code);
 std::string SubFolder(std::string_view base, std::string_view code, const std::vector<int>& folders);
 // <base>/<code>/<code>.<kind><NN>
 std::string RoomFilePath(std::string_view base, std::string_view code, char kind, int room);
+// The file under logpath whose stamp tells whether a forum or area has new logs: the fixed areas'
+// logs (sdl -> sdl.log, news -> nifnews, mail -> mail, ...), mailidNN -> mailidNN.log, and
+// <code>.frm for every other code.
+std::string MainFileName(std::string_view code);
 // <base>/topic.lst
 std::string TopicListPath(std::string_view base);
 // The link file is always under logpath, whatever month is being viewed.

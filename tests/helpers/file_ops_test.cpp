@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "helpers/file_ops.h"
@@ -12,11 +10,13 @@
 #include "platform/dosfs/file.h"
 #include "platform/win/help.h"
 #include "platform/win/message_box.h"
+#include "support/env_var.h"
 #include "support/sjis_file.h"
 
 namespace {
 
 using testsupport::ReadBytes;
+using testsupport::TEnv;
 using testsupport::TTempDir;
 using testsupport::WriteBytes;
 
@@ -81,24 +81,9 @@ TEST(FileRoutines, MakeSubdirectory) {
   EXPECT_TRUE(std::filesystem::is_empty(tmp.path() / "base"));
 }
 
-class TDriveC {
- public:
-  explicit TDriveC(const std::string& root) {
-    if (const char* old = std::getenv("MOKTUR_DRIVE_C")) old_ = old;
-    setenv("MOKTUR_DRIVE_C", root.c_str(), 1);
-  }
-  ~TDriveC() {
-    if (old_) setenv("MOKTUR_DRIVE_C", old_->c_str(), 1);
-    else unsetenv("MOKTUR_DRIVE_C");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(FileRoutines, ChangeToDirectory) {
   TTempDir tmp;
-  TDriveC drive(tmp.path().string());
+  TEnv drive("MOKTUR_DRIVE_C", tmp.path().string());
   TBoxes boxes;
   std::string before = dosfs::CurrentDirectory();
   std::filesystem::create_directory(tmp.path() / "moktur");

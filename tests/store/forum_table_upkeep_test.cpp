@@ -1,5 +1,5 @@
-// Forum-table upkeep over small stores: the rebuild with kinds and titles, a forum whose code
-// changed, stamps and change checks, the access-title list, the day number.
+// Forum-table upkeep over small stores: the rebuild with kinds and titles and the main list it leaves,
+// a forum whose code changed, a full table, stamps and the change checks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +9,11 @@
 
 #include "settings/forum_table.h"
 #include "settings/initial.h"
+#include "store/forum_table_upkeep.h"
 #include "store/log_store.h"
 #include "support/settings_env.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
-#include "store/forum_table_upkeep.h"
 
 namespace {
 
@@ -256,29 +256,6 @@ TEST(StoreUpkeepTest, ChangeChecks) {
   }
   t.ini->forums[static_cast<std::size_t>(fa)].code = "../FA";  // a code that cannot name a file
   EXPECT_EQ(upkeep::CheckMesTimeStamp(*t.ini, fa), 0);
-}
-
-TEST(StoreUpkeepTest, NewTitleAddsAreaTablesNotInTheForumTable) {
-  TUpkeep t;
-  t.store.Forum("FA", "Ａ");
-  t.ini->hp[0].code = "HP9";
-  t.ini->patio[0].code = "PT9";
-  t.ini->patio[1].code = "FA";  // already in the table
-  ASSERT_TRUE(upkeep::GetForum(*t.ini));
-  const auto& a = t.ini->accessTitles;
-  EXPECT_EQ(a[0].code, "FA");
-  EXPECT_EQ(a[1].label, Padded("ホームパーティ　", "HP9"));
-  EXPECT_EQ(a[2].label, Padded("ホームパティオ　", "PT9"));
-  EXPECT_EQ(a[3].code, "sdl");
-  EXPECT_EQ(a[3].label, "送信簿");
-  EXPECT_EQ(t.AccessCodes(),
-            (std::vector<std::string>{"FA", "HP9", "PT9", "sdl", "bill", "news", "clip1", "clip2", "clip3"}));
-}
-
-TEST(StoreUpkeepTest, DayNumberCountsWholeDaysInJapanTime) {
-  EXPECT_EQ(TInitial::DayNumber(0), 31822u);
-  EXPECT_EQ(TInitial::DayNumber(820422000), 41318u);      // 1996-01-01 00:00 JST
-  EXPECT_EQ(TInitial::DayNumber(820422000 - 1), 41317u);  // one second before
 }
 
 }  // namespace

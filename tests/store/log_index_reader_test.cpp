@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "store/log_store.h"
 #include "store/log_index_reader.h"
+#include "store/log_store.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
 

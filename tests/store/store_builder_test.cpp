@@ -1,4 +1,5 @@
-// The fixture store builder writes message headers in the column shapes the log readers recognise.
+// The fixture store builder (tests/support): message headers, menu and library rows in the column
+// shapes the store's readers recognise, and a forum's files with their stamps.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,11 +2,9 @@
 // (MOKTUR_WINDIR) and a PATH of one empty folder, all restored afterwards.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <string>
 
+#include "support/env_var.h"
 #include "support/sjis_file.h"
 
 namespace testsupport {
@@ -14,20 +12,12 @@ namespace testsupport {
 class TSettingsEnv {
  public:
   TSettingsEnv() : oldCwd_(std::filesystem::current_path()) {
-    Save("MOKTUR_WINDIR", oldWindir_);
-    Save("PATH", oldPath_);
     std::filesystem::create_directories(Cwd());
     std::filesystem::create_directories(Windows());
     std::filesystem::create_directories(PathDir());
     std::filesystem::current_path(Cwd());
-    setenv("MOKTUR_WINDIR", Windows().c_str(), 1);
-    setenv("PATH", PathDir().c_str(), 1);
   }
-  ~TSettingsEnv() {
-    std::filesystem::current_path(oldCwd_);
-    Restore("MOKTUR_WINDIR", oldWindir_);
-    Restore("PATH", oldPath_);
-  }
+  ~TSettingsEnv() { std::filesystem::current_path(oldCwd_); }
   TSettingsEnv(const TSettingsEnv&) = delete;
   TSettingsEnv& operator=(const TSettingsEnv&) = delete;
 
@@ -37,21 +27,10 @@ class TSettingsEnv {
   std::filesystem::path Root() const { return dir_.path(); }
 
  private:
-  static void Save(const char* name, std::optional<std::string>& slot) {
-    if (const char* v = std::getenv(name)) slot = v;
-  }
-  static void Restore(const char* name, const std::optional<std::string>& slot) {
-    if (slot) {
-      setenv(name, slot->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
   TTempDir dir_;
   std::filesystem::path oldCwd_;
-  std::optional<std::string> oldWindir_;
-  std::optional<std::string> oldPath_;
+  TEnv windir_{"MOKTUR_WINDIR", Windows().string()};
+  TEnv path_{"PATH", PathDir().string()};
 };
 
 }  // namespace testsupport

@@ -25,6 +25,45 @@ TEST(Cp932, TrailBytesAndCuts) {
   EXPECT_EQ(cp932::SafeCutLength("ab\x83", 3), 3u);
 }
 
+// The edges of the lead range 0x81-0x9F, 0xE0-0xEF and the bytes just outside it. Each byte is
+// checked as the first byte of a text and as the byte after a lead byte, which is always its trail.
+TEST(Cp932, LeadRangeEdges) {
+  enum Kind { kSingle, kLead };
+  struct Case {
+    unsigned char byte;
+    Kind kind;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0x80, kSingle, "just below the first lead range"},
+      {0x81, kLead, "first lead byte"},
+      {0x9F, kLead, "last of the first range"},
+      {0xA0, kSingle, "between the ranges, not half-width kana either"},
+      {0xDF, kSingle, "last half-width katakana"},
+      {0xE0, kLead, "first of the second range"},
+      {0xEF, kLead, "last lead byte"},
+      {0xF0, kSingle, "just above the second range (user-defined rows elsewhere)"},
+      {0xFC, kSingle, "last of the rows other code pages add"},
+      {0xFD, kSingle, "above every lead range"},
+  };
+  for (const Case& c : cases) {
+    const std::string b(1, static_cast<char>(c.byte));
+    const bool lead = c.kind == kLead;
+    EXPECT_EQ(cp932::IsLeadByte(c.byte), lead) << c.why;
+    // As the first byte: a lead byte takes the byte after it, so a cut after it would split a character
+    // and a backslash after it is no backslash.
+    EXPECT_EQ(cp932::IsTrailByteAt(b + "\\", 1), lead) << c.why;
+    EXPECT_EQ(cp932::SafeCutLength(b + "\\", 1), lead ? 0u : 1u) << c.why;
+    EXPECT_EQ(cp932::FindChar(b + "\\", '\\'), lead ? std::string::npos : 1u) << c.why;
+    // After a lead byte it is the trail, whatever its value, and the next byte starts a character.
+    const std::string pair = "\x88" + b + "\\";
+    EXPECT_TRUE(cp932::IsTrailByteAt(pair, 1)) << c.why;
+    EXPECT_EQ(cp932::SafeCutLength(pair, 1), 0u) << c.why;
+    EXPECT_EQ(cp932::SafeCutLength(pair, 2), 2u) << c.why;
+    EXPECT_EQ(cp932::FindChar(pair, '\\'), 2u) << c.why;
+  }
+}
+
 TEST(Cp932, FindCharSkipsTrailBytes) {
   std::string s = kSo + "\\x" + kSo;  // 83 5C 5C x 83 5C
   EXPECT_EQ(cp932::FindChar(s, '\\'), 2u);

@@ -4,35 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
+#include "support/env_var.h"
 #include "support/sjis_file.h"
 
 namespace {
 
 using testsupport::ReadBytes;
+using testsupport::TEnv;
 using testsupport::TTempDir;
 using testsupport::WriteBytes;
-
-class TEnv {
- public:
-  TEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~TEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A script that writes each of its arguments on a line of `out` (written whole, then renamed, so a
 // reader never sees half of it).
