@@ -218,8 +218,6 @@ std::optional<bool> ComboBoxKey(TViewState& view, owl::TWindow& w, const TContro
   bool editable = !(c.style & owl::CS_DROPDOWNLIST);
   switch (key.action) {
     case TAction::Char:
-      if (!editable) return false;
-      [[fallthrough]];
     case TAction::Backspace:
     case TAction::Delete:
     case TAction::Left:
@@ -228,9 +226,11 @@ std::optional<bool> ComboBoxKey(TViewState& view, owl::TWindow& w, const TContro
     case TAction::End:
     case TAction::Space:
       if (editable) return EditKey(w, c, key, view);
-      return std::nullopt;
-    default: return std::nullopt;
+      break;
+    default: break;
   }
+  if (key.action == TAction::Char) return false;  // a letter is no accelerator while a list has the focus
+  return std::nullopt;
 }
 
 std::optional<bool> EditControlKey(owl::TApplication& app, TViewState& view, const TWindowPlace* place, owl::TWindow& w,
