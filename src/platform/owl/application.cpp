@@ -2,10 +2,12 @@
 #include "platform/owl/application.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "platform/owl/common_dialogs.h"
+#include "platform/owl/color_dialog.h"
 #include "platform/owl/dialog.h"
+#include "platform/owl/file_dialog.h"
+#include "platform/owl/font_dialog.h"
+#include "platform/owl/help_viewer.h"
 #include "platform/owl/message_box_dialog.h"
 #include "platform/owl/window.h"
 
@@ -255,15 +257,10 @@ TCursor TApplication::SetCursor(TCursor cursor) {
 int TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   Changed();
   if (services_.messageBox) return services_.messageBox(text, caption, flags);
-  if (!source_) {
-    // No one to ask (a tool without a screen): as the system does, write it down and cancel.
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
-                 static_cast<int>(text.size()), text.data());
-    return CancellingChoiceOf(flags);
-  }
+  if (!source_) return win::UnansweredMessageBox(text, caption, flags);
   TMessageBoxDialog box(DialogOwner(), text, caption, flags);
-  int answer = box.Execute();
-  return IsAnswerOf(flags, answer) ? answer : CancellingChoiceOf(flags);
+  box.Execute();
+  return box.Answer();
 }
 
 TWindow* TApplication::DialogOwner() const {
@@ -273,21 +270,18 @@ TWindow* TApplication::DialogOwner() const {
 }
 
 std::optional<std::string> TApplication::FileDialog(const TOpenSaveRequest& request) {
-  if (services_.fileDialog) return services_.fileDialog(request);
   if (!source_) return std::nullopt;
   TFileDialog dialog(DialogOwner(), request);
   return dialog.Execute() == IDOK ? dialog.Chosen() : std::nullopt;
 }
 
 std::optional<TFontRequest> TApplication::ChooseFont(const TFontRequest& initial) {
-  if (services_.chooseFont) return services_.chooseFont(initial);
   if (!source_) return std::nullopt;
   TFontDialog dialog(DialogOwner(), initial);
   return dialog.Execute() == IDOK ? dialog.Chosen() : std::nullopt;
 }
 
 std::optional<TColor> TApplication::ChooseColor(TColor initial) {
-  if (services_.chooseColor) return services_.chooseColor(initial);
   if (!source_) return std::nullopt;
   TColorDialog dialog(DialogOwner(), initial);
   return dialog.Execute() == IDOK ? dialog.Chosen() : std::nullopt;
@@ -297,8 +291,9 @@ int TApplication::ShowHelp(long context) {
   std::optional<std::string> text;
   if (resources_) text = resources_->FindHelp(context);
   std::string shown = text ? *text : "この項目のヘルプはありません（トピック " + std::to_string(context) + "）。";
-  if (services_.showHelp) {
-    services_.showHelp(context, shown);
+  if (source_) {
+    THelpViewer viewer(DialogOwner(), context, shown);
+    viewer.Execute();
   } else {
     MessageBox(shown, "ヘルプ", win::MB_OK | win::MB_ICONINFORMATION);
   }

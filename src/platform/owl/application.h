@@ -1,6 +1,6 @@
 // TApplication: the one application object of the model. It owns the message queue, the desktop
-// (top-level windows in z-order, focus, size in pixels), the timers, the cursor and the hooks through
-// which a front-end or the test driver shows message boxes and the common dialogs.
+// (top-level windows in z-order, focus, size in pixels), the timers, the cursor, and it opens the
+// message boxes and the common dialogs.
 #pragma once
 
 #include <cstdint>
@@ -52,17 +52,14 @@ struct TFontRequest {
   TColor color = 0;
 };
 
-// Hooks for what needs a person. Unset, the model shows its own modal dialogs (TMessageBoxDialog,
-// TFileDialog, TFontDialog, TColorDialog) through the event source; without an event source a box
-// is written to standard error and gets its cancelling choice, and the other dialogs are cancelled.
-// The help hook defaults to a message box with the help text.
+// The model shows its own modal dialogs for what needs a person (TMessageBoxDialog, TFileDialog,
+// TFontDialog, TColorDialog, THelpViewer), through the event source; the front-end draws them and
+// the test driver scripts them like any other dialog. Without an event source nobody can answer: a
+// box is written to standard error and gets its cancelling choice, the other dialogs are cancelled
+// and help is shown as a box.
 struct TServices {
+  // Answers message boxes in place of the model's box (tests that only record the boxes).
   std::function<int(std::string_view text, std::string_view caption, unsigned flags)> messageBox;
-  std::function<std::optional<std::string>(const TOpenSaveRequest&)> fileDialog;  // chosen path
-  std::function<std::optional<TFontRequest>(const TFontRequest&)> chooseFont;
-  std::function<std::optional<TColor>(TColor initial)> chooseColor;
-  // The help text of the context, or a line saying that there is none.
-  std::function<void(long context, std::string_view text)> showHelp;
 };
 
 class TApplication {
@@ -143,7 +140,7 @@ class TApplication {
   TIcon ClassIcon() const { return classIcon_; }
   void SetClassIcon(TIcon icon) { classIcon_ = icon; Changed(); }
 
-  // ---- services ----
+  // ---- services: modal dialogs owned by the active top-level window ----
   int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
   std::optional<std::string> FileDialog(const TOpenSaveRequest& request);
   std::optional<TFontRequest> ChooseFont(const TFontRequest& initial);

@@ -1,54 +1,55 @@
-// The layout and the answers of the model's message box.
+// The layout and the answers of the message box.
 #include "platform/owl/message_box_dialog.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "platform/owl/wrapped_text.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 
 namespace owl {
 namespace {
 
-TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned flags) {
-  // Dialog units: 4 per column, 8 per line.
-  std::size_t columns = 0;
-  int lines = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t nl = text.find('\n', start);
-    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    columns = std::max(columns, cp932::DisplayWidth(line));
-    ++lines;
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
-  }
-  const std::vector<TBoxButton> buttons = BoxButtons(flags);
-  const int buttonWidth = 48;
-  const int textLeft = 32;
-  int textWidth = static_cast<int>(std::min<std::size_t>(columns, 200)) * 4;
-  int width = std::max(textLeft + textWidth + 8, static_cast<int>(buttons.size()) * (buttonWidth + 6) + 14);
-  int textBottom = 10 + lines * 8;
-  int height = textBottom + 26;
+constexpr int kButtonWidth = 48;  // dialog units; 4 per column, 8 per line
+constexpr int kTextColumns = 56;
 
+bool IsAnswerOf(unsigned flags, int id) {
+  std::vector<TBoxButton> buttons = BoxButtons(flags);
+  return std::any_of(buttons.begin(), buttons.end(), [id](const TBoxButton& b) { return b.id == id; });
+}
+
+TDialogTemplate Layout(std::string_view text, std::string_view caption, unsigned flags) {
+  std::vector<TBoxButton> buttons = BoxButtons(flags);
+  std::string mark = BoxIconMark(flags);
+  int markColumns = mark.empty() ? 0 : 4;
+  // Text width: the longest line, at most 56 columns, at least what the buttons need.
+  int longest = 0;
+  for (const std::string& line : WrapText(text, kTextColumns)) {
+    longest = std::max(longest, static_cast<int>(cp932::DisplayWidth(line)));
+  }
+  int buttonUnits = static_cast<int>(buttons.size()) * (kButtonWidth + 8);
+  int textUnits = std::max(longest * 4, 40);
+  int width = std::max(textUnits + markColumns * 4 + 16, buttonUnits + 8);
+  int lines = static_cast<int>(WrapText(text, textUnits / 4).size());
+  int textTop = 8;
+  int textBottom = textTop + lines * 8;
+  int buttonTop = textBottom + 8;
   TDialogTemplate t;
   t.name = "MESSAGEBOX";
   t.caption = std::string(caption);
   t.width = width;
-  t.height = height;
-  t.controls.push_back({TMessageBoxDialog::kIconId, TControlKind::Static, BoxIconMark(flags), {8, 10, 24, 18}, 0});
+  t.height = buttonTop + 16;
+  if (!mark.empty()) t.controls.push_back({-1, TControlKind::Static, mark, {8, textTop, 16, textTop + 8}, 0});
+  int textLeft = 8 + markColumns * 4;
   t.controls.push_back({TMessageBoxDialog::kTextId, TControlKind::Static, std::string(text),
-                        {textLeft, 10, textLeft + textWidth, textBottom}, 0});
-  std::size_t defaultIndex = (flags & win::MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
-  int x = (width - static_cast<int>(buttons.size()) * (buttonWidth + 6) + 6) / 2;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    TControlKind kind = i == defaultIndex ? TControlKind::DefButton : TControlKind::Button;
-    t.controls.push_back({buttons[i].id, kind, buttons[i].label,
-                          {x, textBottom + 8, x + buttonWidth, textBottom + 22}, CS_TABSTOP});
-    x += buttonWidth + 6;
+                        {textLeft, textTop, textLeft + textUnits, textBottom}, 0});
+  int def = DefaultBoxButton(flags);
+  int x = (width - buttonUnits) / 2 + 4;
+  for (const TBoxButton& b : buttons) {
+    TControlKind kind = b.id == def ? TControlKind::DefButton : TControlKind::Button;
+    t.controls.push_back({b.id, kind, b.label, {x, buttonTop, x + kButtonWidth, buttonTop + 8}, CS_TABSTOP});
+    x += kButtonWidth + 8;
   }
-  // The default button takes the focus first.
-  std::rotate(t.controls.begin() + 2, t.controls.begin() + 2 + static_cast<long>(defaultIndex), t.controls.end());
   return t;
 }
 
@@ -75,43 +76,38 @@ std::string BoxIconMark(unsigned flags) {
   }
 }
 
-int CancellingChoiceOf(unsigned flags) {
-  switch (flags & 0x0Fu) {
-    case win::MB_OK: return IDOK;
-    case win::MB_YESNO: return IDNO;
-    case win::MB_ABORTRETRYIGNORE: return IDABORT;
-    default: return IDCANCEL;
-  }
-}
-
-bool IsAnswerOf(unsigned flags, int id) {
-  for (const TBoxButton& button : BoxButtons(flags)) {
-    if (button.id == id) return true;
-  }
-  return false;
+int DefaultBoxButton(unsigned flags) {
+  std::vector<TBoxButton> buttons = BoxButtons(flags);
+  if ((flags & win::MB_DEFBUTTON2) && buttons.size() >= 2) return buttons[1].id;
+  return buttons[0].id;
 }
 
 DEFINE_RESPONSE_TABLE(TMessageBoxDialog, TDialog,
-    EV_COMMAND_RANGE(IDOK, IDNO, TMessageBoxDialog::CmButton));
+    EV_COMMAND_RANGE(IDOK, IDNO, TMessageBoxDialog::CmButton),
+    EV_WM_CLOSE(TMessageBoxDialog::EvCloseBox));
 
 TMessageBoxDialog::TMessageBoxDialog(TWindow* parent, std::string_view text, std::string_view caption, unsigned flags)
-    : TDialog(parent, Layout(text, caption, flags)), flags_(flags) {}
+    : TDialog(parent, Layout(text, caption, flags)), text_(text), flags_(flags) {}
 
-int TMessageBoxDialog::CancellingChoice() const { return CancellingChoiceOf(flags_); }
+int TMessageBoxDialog::Answer() const {
+  return IsAnswerOf(flags_, Result()) ? Result() : win::CancellingChoice(flags_);
+}
+
+void TMessageBoxDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  SetFocus(DefaultBoxButton(flags_));
+}
 
 void TMessageBoxDialog::CmButton(int id) {
   if (id == IDCANCEL) {
-    CmCancel();
+    EvCloseBox();
     return;
   }
-  if (Control(id)) CloseWindow(id);
+  if (IsAnswerOf(flags_, id)) CloseWindow(id);
 }
 
-void TMessageBoxDialog::CmCancel() {
-  // Esc: the cancelling button where the box has one; a box with OK alone answers OK; a yes/no box
-  // takes no Esc.
-  if (Control(IDCANCEL)) CloseWindow(IDCANCEL);
-  else if ((flags_ & 0x0Fu) == win::MB_OK) CloseWindow(IDOK);
+void TMessageBoxDialog::EvCloseBox() {
+  if (int answer = win::EscapeAnswer(flags_)) CloseWindow(answer);
 }
 
 }  // namespace owl

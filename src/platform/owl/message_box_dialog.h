@@ -1,5 +1,6 @@
-// The model's message box: a modal dialog with the text, an icon kind and the buttons of the flags,
-// drawn by the front-end like any other dialog.
+// The message box: a modal dialog with the text, the mark of its MB_ icon and the buttons of its
+// MB_ button set, drawn by the front-end like any other dialog. What Esc answers is
+// win::EscapeAnswer; a box that ends without a button gives win::CancellingChoice.
 #pragma once
 
 #include <string>
@@ -10,24 +11,6 @@
 
 namespace owl {
 
-class TMessageBoxDialog : public TDialog {
- public:
-  enum : int { kTextId = 100, kIconId = 99 };
-
-  TMessageBoxDialog(TWindow* parent, std::string_view text, std::string_view caption, unsigned flags);
-  unsigned Flags() const { return flags_; }
-  // The answer when the box ends without a button (Esc where the box has no cancelling button is
-  // refused; an ended loop gives this).
-  int CancellingChoice() const;
-
-  void CmButton(int id);
-  void CmCancel();
-  DECLARE_RESPONSE_TABLE(TMessageBoxDialog);
-
- private:
-  unsigned flags_;
-};
-
 struct TBoxButton {
   int id;
   std::string label;  // CP932, with its & accelerator
@@ -36,11 +19,30 @@ struct TBoxButton {
 std::vector<TBoxButton> BoxButtons(unsigned flags);
 // The mark drawn for a box's MB_ icon ("" for none).
 std::string BoxIconMark(unsigned flags);
+// The button that has the focus first, so Enter presses it: the first, or the second with
+// MB_DEFBUTTON2 when there is one.
+int DefaultBoxButton(unsigned flags);
 
-// The cancelling choice of a box's flags: IDOK for MB_OK, IDNO for yes/no, IDABORT for
-// abort/retry/ignore, else IDCANCEL.
-int CancellingChoiceOf(unsigned flags);
-// Whether `id` is one of the buttons of a box with these flags.
-bool IsAnswerOf(unsigned flags, int id);
+class TMessageBoxDialog : public TDialog {
+ public:
+  enum : int { kTextId = 100 };
+
+  // The box is at most 60 columns wide: longer lines wrap.
+  TMessageBoxDialog(TWindow* parent, std::string_view text, std::string_view caption, unsigned flags);
+  unsigned Flags() const { return flags_; }
+  const std::string& Text() const { return text_; }
+  // After the box ended: the button pressed, else (the input ran dry) the cancelling choice.
+  int Answer() const;
+
+  void SetupWindow() override;
+  void CmButton(int id);
+  // Esc and the close box: the Escape answer, refused where there is none.
+  void EvCloseBox();
+  DECLARE_RESPONSE_TABLE(TMessageBoxDialog);
+
+ private:
+  std::string text_;
+  unsigned flags_;
+};
 
 }  // namespace owl

@@ -2,6 +2,7 @@
 // boxes, radio buttons, scroll bars and the picture area.
 #include <algorithm>
 
+#include "platform/owl/wrapped_text.h"
 #include "platform/text/cp932.h"
 #include "platform/tui/painter.h"
 #include "platform/tui/picture_frames.h"
@@ -51,7 +52,7 @@ void PaintCheck(TCellGrid& g, const TCellRect& r, const TControlState& c, bool f
 
 void PaintStatic(TCellGrid& g, const TCellRect& r, const TControlState& c, std::int8_t bg) {
   TRole role = c.enabled ? TRole::Window : TRole::Disabled;
-  std::vector<std::string> lines = WrapText(c.text, r.width);
+  std::vector<std::string> lines = owl::WrapText(c.text, r.width);
   for (int i = 0; i < r.height && i < static_cast<int>(lines.size()); ++i) {
     g.PutText(r.x, r.y + i, lines[static_cast<std::size_t>(i)], role, r.width, bg, true);
   }
@@ -254,38 +255,6 @@ std::string WithoutAmpersands(std::string_view s) {
       out += s[i];
     }
   }
-  return out;
-}
-
-std::vector<std::string> WrapText(std::string_view s, int width) {
-  std::vector<std::string> out;
-  width = std::max(1, width);
-  std::string line;
-  int cells = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == '\r') {
-      ++i;
-      continue;
-    }
-    if (s[i] == '\n') {
-      out.push_back(std::move(line));
-      line.clear();
-      cells = 0;
-      ++i;
-      continue;
-    }
-    std::size_t n = CharAt(s, i);
-    int w = (n == 1 && s[i] == '&') ? 0 : static_cast<int>(n);
-    if (cells + w > width) {
-      out.push_back(std::move(line));
-      line.clear();
-      cells = 0;
-    }
-    line.append(s.substr(i, n));
-    cells += w;
-    i += n;
-  }
-  if (!line.empty() || out.empty()) out.push_back(std::move(line));
   return out;
 }
 

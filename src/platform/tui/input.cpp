@@ -1,7 +1,9 @@
-// Keys on the model: focus, lists, combo boxes, edits, buttons, scroll bars and windows.
+// Keys on the model: focus, windows, and the dispatch of a key to the focused control's family
+// (lists and combo boxes in list_keys.cpp, text in edit_keys.cpp) or to the dialog.
 #include "platform/tui/input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
@@ -42,55 +44,13 @@ bool Reachable(owl::TApplication& app, const owl::TWindow* window) {
   return !modal || window == modal || (window && window->Client() == modal);
 }
 
-std::size_t EditCursor(const TViewState& view, const owl::TWindow& w, const TControlState& c) {
-  auto it = view.editCursor.find({w.Handle(), c.id});
-  std::size_t fresh = (c.style & owl::CS_READONLY) ? 0 : c.text.size();  // a text to read starts at its top
-  std::size_t at = it == view.editCursor.end() ? fresh : std::min(it->second, c.text.size());
-  return cp932::SafeCutLength(c.text, at);
-}
-
-bool InsertText(TViewState& view, owl::TWindow& w, const TControlState& c, std::string_view sjis) {
-  if (c.style & owl::CS_READONLY) return false;
-  std::size_t at = EditCursor(view, w, c);
-  std::string text = c.text.substr(0, at) + std::string(sjis) + c.text.substr(at);
-  if (c.textLimit != 0 && text.size() > c.textLimit) return false;
-  view.editCursor[{w.Handle(), c.id}] = at + sjis.size();
-  return TUserInput::TypeText(w, c.id, text);
-}
-
-int EditLines(std::string_view text) { return EditLineOf(text, text.size()) + 1; }
-
-int EditLineOf(std::string_view text, std::size_t at) {
-  int line = 0;
-  for (std::size_t i = 0; i < text.size() && i < at; ++i) {
-    if (cp932::IsLeadByte(text[i])) ++i;
-    else if (text[i] == '\n') ++line;
-  }
-  return line;
-}
-
-void ScrollEdit(owl::TApplication& app, TViewState& view, owl::HWND handle, int id, int rows, int scroll, bool follow) {
-  owl::TWindow* w = app.GetWindow(handle);
-  const TControlState* c = w ? w->Control(id) : nullptr;
-  if (!c) return;
-  rows = std::max(1, rows);
-  int cursorLine = EditLineOf(c->text, EditCursor(view, *w, *c));
-  auto it = view.editTop.find({handle, id});
-  int top = it != view.editTop.end() ? it->second : std::max(0, cursorLine - rows + 1);
-  top = std::clamp(top + scroll, 0, std::max(0, EditLines(c->text) - rows));
-  if (follow) {
-    if (cursorLine < top) top = cursorLine;
-    else if (cursorLine >= top + rows) top = cursorLine - rows + 1;
-  }
-  view.editTop[{handle, id}] = top;
-}
-
 }  // namespace detail
 
 namespace {
 
-using detail::EditCursor;
-using detail::InsertText;
+using detail::ComboKey;
+using detail::EditKey;
+using detail::ListKey;
 
 // The next (or previous) control the keyboard can reach, wrapping; the current one when alone.
 int NextFocus(const owl::TWindow& w, int from, int step) {
@@ -148,221 +108,6 @@ bool PressDefault(owl::TWindow& w) {
   return TUserInput::Command(w, owl::IDOK);
 }
 
-// Scrolls a list so that its caret is within the rows the screen shows (a scaled window shows
-// fewer rows than the model counts).
-void KeepCaretVisible(owl::TApplication& app, owl::HWND handle, int id, int rows) {
-  owl::TWindow* w = app.GetWindow(handle);
-  if (!w) return;
-  const TControlState* c = w->Control(id);
-  if (!c || c->caret < 0) return;
-  int top = c->top;
-  if (c->caret < top) top = c->caret;
-  else if (c->caret >= top + rows) top = c->caret - rows + 1;
-  if (top != c->top) w->MutableControl(id)->top = top;
-}
-
-bool ListKey(owl::TApplication& app, TViewState& view, owl::TWindow& w, const TControlState& c, int rows,
-             const TKeyAction& key) {
-  int count = static_cast<int>(c.items.size());
-  if (count == 0) return key.action == TAction::Space;
-  int caret = std::clamp(c.caret, 0, count - 1);
-  int target = caret;
-  bool extend = false;
-  switch (key.action) {
-    case TAction::Up: target = c.caret < 0 ? 0 : caret - 1; break;  // a list without a caret starts at the top
-    case TAction::Down: target = c.caret < 0 ? 0 : caret + 1; break;
-    case TAction::ExtendUp:
-    case TAction::ExtendDown:
-      if (!(c.style & owl::CS_EXTENDED)) return false;
-      if (auto it = view.extendEnd.find({w.Handle(), c.id}); it != view.extendEnd.end()) target = it->second;
-      target += key.action == TAction::ExtendUp ? -1 : 1;
-      extend = true;
-      break;
-    case TAction::PageUp: target = caret - std::max(1, rows - 1); break;
-    case TAction::PageDown: target = caret + std::max(1, rows - 1); break;
-    case TAction::Home: target = 0; break;
-    case TAction::End: target = count - 1; break;
-    case TAction::Space:
-      if (c.caret < 0) return TUserInput::SelectRow(w, c.id, caret);
-      return TUserInput::SelectRow(w, c.id, caret, false, (c.style & owl::CS_EXTENDED) != 0);
-    case TAction::Char: {
-      if (key.ch >= 0x80) return false;
-      char prefix[2] = {static_cast<char>(key.ch), 0};
-      int row = owl::TListBox(&w, c.id).FindString(prefix, caret);
-      if (row < 0) return false;
-      target = row;
-      break;
-    }
-    default: return false;
-  }
-  target = std::clamp(target, 0, count - 1);
-  owl::HWND handle = w.Handle();
-  int id = c.id;
-  // An extended list moves its selection with the caret (Shift extends it from the anchor); a
-  // multiple-selection list moves the caret only, Space toggles.
-  if (extend) {
-    view.extendEnd[{handle, id}] = target;
-    return TUserInput::SelectRow(w, id, target, true);
-  }
-  view.extendEnd.erase({handle, id});
-  bool ok = (c.style & owl::CS_EXTENDED) ? TUserInput::SelectRow(w, id, target) : TUserInput::MoveCaret(w, id, target);
-  KeepCaretVisible(app, handle, id, rows);
-  return ok;
-}
-
-bool ComboKey(owl::TWindow& w, const TControlState& c, const TKeyAction& key, TViewState& view) {
-  int count = static_cast<int>(c.items.size());
-  bool simple = c.style & owl::CS_SIMPLE;
-  if (c.dropped) {
-    int caret = std::clamp(c.caret, 0, std::max(0, count - 1));
-    switch (key.action) {
-      case TAction::Up:
-      case TAction::Down:
-      case TAction::PageUp:
-      case TAction::PageDown:
-      case TAction::Home:
-      case TAction::End: {
-        int step = key.action == TAction::Up ? -1 : key.action == TAction::Down ? 1
-                 : key.action == TAction::PageUp ? -8 : key.action == TAction::PageDown ? 8
-                 : key.action == TAction::Home ? -count : count;
-        if (count > 0) w.MutableControl(c.id)->caret = std::clamp(caret + step, 0, count - 1);
-        return true;
-      }
-      case TAction::Enter:
-      case TAction::Space:
-        if (count == 0) {
-          owl::TComboBox(&w, c.id).ShowList(false);
-          return true;
-        }
-        return TUserInput::ChooseItem(w, c.id, caret);
-      case TAction::Cancel:
-      case TAction::OpenList:
-        owl::TComboBox(&w, c.id).ShowList(false);
-        return true;
-      default: return false;
-    }
-  }
-  switch (key.action) {
-    case TAction::OpenList:
-    case TAction::Enter:
-      if (simple) return false;
-      w.MutableControl(c.id)->caret = std::max(0, c.CurrentSelection());
-      owl::TComboBox(&w, c.id).ShowList(true);
-      w.Notify(c.id, owl::CBN_DROPDOWN);
-      return true;
-    case TAction::Up:
-    case TAction::Down: {
-      if (count == 0) return false;
-      int sel = c.CurrentSelection();
-      int target = std::clamp(sel < 0 ? 0 : sel + (key.action == TAction::Up ? -1 : 1), 0, count - 1);
-      if (target == sel) return true;
-      view.editCursor.erase({w.Handle(), c.id});
-      return TUserInput::ChooseItem(w, c.id, target);
-    }
-    default: break;
-  }
-  return false;
-}
-
-// Line starts of a multi-line edit's text.
-std::vector<std::size_t> LineStarts(std::string_view text) {
-  std::vector<std::size_t> starts{0};
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (cp932::IsLeadByte(text[i])) ++i;
-    else if (text[i] == '\n') starts.push_back(i + 1);
-  }
-  return starts;
-}
-
-std::size_t PreviousChar(std::string_view text, std::size_t at) {
-  std::size_t prev = 0;
-  for (std::size_t i = 0; i < at;) {
-    prev = i;
-    i += (cp932::IsLeadByte(text[i]) && i + 1 < text.size()) ? 2 : 1;
-  }
-  if (prev > 0 && text[prev] == '\n' && text[prev - 1] == '\r') --prev;  // a line break goes whole
-  return prev;
-}
-
-std::size_t NextChar(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return text.size();
-  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
-  return at + ((cp932::IsLeadByte(text[at]) && at + 1 < text.size()) ? 2 : 1);
-}
-
-bool EditKey(owl::TWindow& w, const TControlState& c, const TKeyAction& key, TViewState& view, int rows = 1) {
-  bool multi = (c.kind == TControlKind::Edit) && (c.style & owl::CS_MULTILINE);
-  std::size_t at = EditCursor(view, w, c);
-  auto& cursor = view.editCursor[{w.Handle(), c.id}];
-  std::string_view text(c.text);
-  switch (key.action) {
-    case TAction::Left: cursor = PreviousChar(text, at); return true;
-    case TAction::Right: cursor = NextChar(text, at); return true;
-    case TAction::Home:
-    case TAction::End: {
-      if (!multi) {
-        cursor = key.action == TAction::Home ? 0 : text.size();
-        return true;
-      }
-      auto starts = LineStarts(text);
-      std::size_t line = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
-      if (key.action == TAction::Home) {
-        cursor = starts[line];
-      } else {
-        std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : text.size();
-        if (end > starts[line] && end <= text.size() && end > 0 && line + 1 < starts.size() && text[end - 1] == '\r') --end;
-        cursor = end;
-      }
-      return true;
-    }
-    case TAction::Up:
-    case TAction::Down:
-    case TAction::PageUp:
-    case TAction::PageDown: {
-      if (!multi) return false;
-      auto starts = LineStarts(text);
-      std::size_t line = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1;
-      std::size_t column = at - starts[line];
-      bool page = key.action == TAction::PageUp || key.action == TAction::PageDown;
-      std::size_t step = page ? static_cast<std::size_t>(std::max(1, rows - 1)) : 1;
-      bool up = key.action == TAction::Up || key.action == TAction::PageUp;
-      std::size_t target = up ? (line < step ? 0 : line - step) : std::min(line + step, starts.size() - 1);
-      if (target == line) return true;
-      std::size_t end = target + 1 < starts.size() ? starts[target + 1] - 1 : text.size();
-      if (end > starts[target] && text[end - 1] == '\r') --end;
-      std::size_t want = std::min(starts[target] + column, end);
-      std::string_view lineText = text.substr(starts[target], want - starts[target]);
-      cursor = starts[target] + cp932::SafeCutLength(lineText, lineText.size());
-      return true;
-    }
-    case TAction::Backspace: {
-      if (at == 0) return false;
-      std::size_t prev = PreviousChar(text, at);
-      std::string next = c.text.substr(0, prev) + c.text.substr(at);
-      if (c.style & owl::CS_READONLY) return false;
-      cursor = prev;
-      return TUserInput::TypeText(w, c.id, next);
-    }
-    case TAction::Delete: {
-      if (at >= text.size() || (c.style & owl::CS_READONLY)) return false;
-      std::string next = c.text.substr(0, at) + c.text.substr(NextChar(text, at));
-      return TUserInput::TypeText(w, c.id, next);
-    }
-    case TAction::Space: return InsertText(view, w, c, " ");
-    case TAction::Enter:
-      if (multi && (c.style & owl::CS_WANTRETURN)) return InsertText(view, w, c, "\r\n");
-      return PressDefault(w);
-    case TAction::Char: {
-      std::string utf8;
-      AppendUtf8(utf8, key.ch);
-      std::optional<std::string> sjis = cp932::FromUtf8(utf8);
-      if (!sjis || sjis->empty()) return false;
-      return InsertText(view, w, c, *sjis);
-    }
-    default: return false;
-  }
-}
-
 // The control whose accelerator is `ch`: buttons are focused and pressed, a label moves the focus to
 // the control after it.
 bool Accelerator(owl::TWindow& w, char32_t ch) {
@@ -418,31 +163,15 @@ bool MoveWindowKey(owl::TApplication& app, TViewState& view, const TScreenLayout
   return true;
 }
 
-}  // namespace
-
-bool TInput::TypeUtf8(owl::TApplication& app, TViewState& view, std::string_view utf8) {
-  owl::TWindow* top = detail::KeyboardWindow(app);
-  if (!top) return false;
-  owl::TWindow& w = ControlsOf(*top);
-  const TControlState* c = w.Control(w.FocusId());
-  if (!c || (c->kind != TControlKind::Edit && !(c->kind == TControlKind::ComboBox && !(c->style & owl::CS_DROPDOWNLIST)))) {
-    return false;
-  }
-  std::optional<std::string> sjis = cp932::FromUtf8(utf8);
-  if (!sjis) return false;
-  return InsertText(view, w, *c, *sjis);
-}
-
-bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TKeyAction& key) {
-  if (view.menu.open) return detail::MenuKey(app, view, layout, key);
-  if (view.moving) return MoveWindowKey(app, view, layout, key);
-  owl::TWindow* top = detail::KeyboardWindow(app);
+// Keys for windows rather than controls: the menu, the next window, moving and closing a window.
+// Nullopt for any other key.
+std::optional<bool> WindowKey(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, owl::TWindow* top,
+                              const TKeyAction& key) {
   switch (key.action) {
     case TAction::Menu: return !app.ModalDialog() && detail::OpenMenu(app, view, 0);
     case TAction::NextWindow: {
       if (app.ModalDialog()) return false;
-      std::vector<owl::TWindow*> desktop = app.Desktop();
-      for (owl::TWindow* d : desktop) {
+      for (owl::TWindow* d : app.Desktop()) {
         if (d != app.ActiveWindow() && d->IsVisible()) {
           app.Activate(d);
           return true;
@@ -457,100 +186,157 @@ bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& 
       return true;
     }
     case TAction::CloseWindow: return top && TUserInput::Close(*top);
+    default: return std::nullopt;
+  }
+}
+
+// Alt+letter: a control of the window, else (with no modal dialog) a popup of the main menu.
+bool AcceleratorKey(owl::TApplication& app, TViewState& view, owl::TWindow& w, char32_t ch) {
+  if (Accelerator(w, ch)) return true;
+  owl::TWindow* main = app.MainWindow();
+  if (!app.ModalDialog() && main && main->Menu()) {
+    int item = detail::MenuBarAccelerator(*main->Menu(), ch);
+    if (item >= 0) return detail::OpenMenu(app, view, item);
+  }
+  return false;
+}
+
+// What each kind of focused control does with a key: true or false when it took or refused the
+// key, nullopt when it leaves the key to the dialog (DialogKey).
+std::optional<bool> ListBoxKey(owl::TApplication& app, TViewState& view, const TWindowPlace* place, owl::TWindow& w,
+                               const TControlState& c, const TKeyAction& key) {
+  if (key.action == TAction::Enter || key.action == TAction::Cancel) return std::nullopt;
+  if (key.action == TAction::Char && key.ch >= 0x80) return false;
+  if (ListKey(app, view, w, c, place ? ShownRows(*place, c) : 1, key)) return true;
+  if (key.action == TAction::Char) return false;
+  return std::nullopt;
+}
+
+std::optional<bool> ComboBoxKey(TViewState& view, owl::TWindow& w, const TControlState& c, const TKeyAction& key) {
+  if (ComboKey(w, c, key, view)) return true;
+  if (c.dropped) return false;
+  bool editable = !(c.style & owl::CS_DROPDOWNLIST);
+  switch (key.action) {
+    case TAction::Char:
+    case TAction::Backspace:
+    case TAction::Delete:
+    case TAction::Left:
+    case TAction::Right:
+    case TAction::Home:
+    case TAction::End:
+    case TAction::Space:
+      if (editable) return EditKey(w, c, key, view);
+      break;
     default: break;
   }
-  if (!top) return false;
-  owl::TWindow& w = ControlsOf(*top);
-  const TWindowPlace* place = layout.Find(top);
-  const TControlState* c = w.Control(w.FocusId());
-  if (c && !CanFocus(*c)) c = nullptr;
-  if (key.action == TAction::NextControl) return MoveFocus(w, 1);
-  if (key.action == TAction::PrevControl) return MoveFocus(w, -1);
-  if (key.action == TAction::Accelerator) {
-    if (Accelerator(w, key.ch)) return true;
-    owl::TWindow* main = app.MainWindow();
-    if (!app.ModalDialog() && main && main->Menu()) {
-      int item = detail::MenuBarAccelerator(*main->Menu(), key.ch);
-      if (item >= 0) return detail::OpenMenu(app, view, item);
-    }
-    return false;
+  if (key.action == TAction::Char) return false;  // a letter is no accelerator while a list has the focus
+  return std::nullopt;
+}
+
+std::optional<bool> EditControlKey(owl::TApplication& app, TViewState& view, const TWindowPlace* place, owl::TWindow& w,
+                                   const TControlState& c, const TKeyAction& key) {
+  bool multi = c.style & owl::CS_MULTILINE;
+  if (key.action == TAction::Cancel) return std::nullopt;
+  if (key.action == TAction::Enter && !(multi && (c.style & owl::CS_WANTRETURN))) return std::nullopt;
+  if (!multi) return EditKey(w, c, key, view, 1);
+  // A page key scrolls the text by the page as well as moving the cursor.
+  int rows = place ? place->ControlRect(c).height : 1;
+  int page = key.action == TAction::PageDown ? std::max(1, rows - 1)
+           : key.action == TAction::PageUp ? -std::max(1, rows - 1) : 0;
+  owl::HWND handle = w.Handle();
+  int id = c.id;
+  bool ok = EditKey(w, c, key, view, rows);
+  detail::ScrollEdit(app, view, handle, id, rows, page, true);
+  return ok;
+}
+
+std::optional<bool> ScrollBarKey(owl::TWindow& w, const TControlState& c, const TKeyAction& key) {
+  switch (key.action) {
+    case TAction::Up:
+    case TAction::Left: return TUserInput::Scroll(w, c.id, owl::SB_LINEUP);
+    case TAction::Down:
+    case TAction::Right: return TUserInput::Scroll(w, c.id, owl::SB_LINEDOWN);
+    case TAction::PageUp: return TUserInput::Scroll(w, c.id, owl::SB_PAGEUP);
+    case TAction::PageDown: return TUserInput::Scroll(w, c.id, owl::SB_PAGEDOWN);
+    case TAction::Home: return TUserInput::Scroll(w, c.id, owl::SB_TOP);
+    case TAction::End: return TUserInput::Scroll(w, c.id, owl::SB_BOTTOM);
+    default: return std::nullopt;
   }
-  if (c) {
-    switch (c->kind) {
-      case TControlKind::ListBox:
-        if (key.action == TAction::Enter || key.action == TAction::Cancel) break;
-        if (key.action == TAction::Char && key.ch >= 0x80) return false;
-        if (ListKey(app, view, w, *c, place ? ShownRows(*place, *c) : 1, key)) return true;
-        if (key.action == TAction::Char) return false;
-        break;
-      case TControlKind::ComboBox: {
-        if (ComboKey(w, *c, key, view)) return true;
-        if (c->dropped) return false;
-        bool editable = !(c->style & owl::CS_DROPDOWNLIST);
-        if (editable && (key.action == TAction::Char || key.action == TAction::Backspace || key.action == TAction::Delete ||
-                         key.action == TAction::Left || key.action == TAction::Right || key.action == TAction::Home ||
-                         key.action == TAction::End || key.action == TAction::Space)) {
-          return EditKey(w, *c, key, view);
-        }
-        if (key.action == TAction::Char) return false;
-        break;
-      }
-      case TControlKind::Edit:
-        if (key.action == TAction::Cancel) break;
-        if (key.action == TAction::Enter && !((c->style & owl::CS_MULTILINE) && (c->style & owl::CS_WANTRETURN))) break;
-        if (c->style & owl::CS_MULTILINE) {
-          // A page key scrolls the text by the page as well as moving the cursor.
-          int rows = place ? place->ControlRect(*c).height : 1;
-          int page = key.action == TAction::PageDown ? std::max(1, rows - 1)
-                   : key.action == TAction::PageUp ? -std::max(1, rows - 1) : 0;
-          owl::HWND handle = w.Handle();
-          int id = c->id;
-          bool ok = EditKey(w, *c, key, view, rows);
-          detail::ScrollEdit(app, view, handle, id, rows, page, true);
-          return ok;
-        }
-        return EditKey(w, *c, key, view, 1);
-      case TControlKind::ScrollBar: {
-        unsigned code = 0;
-        switch (key.action) {
-          case TAction::Up:
-          case TAction::Left: code = owl::SB_LINEUP; break;
-          case TAction::Down:
-          case TAction::Right: code = owl::SB_LINEDOWN; break;
-          case TAction::PageUp: code = owl::SB_PAGEUP; break;
-          case TAction::PageDown: code = owl::SB_PAGEDOWN; break;
-          case TAction::Home: code = owl::SB_TOP; break;
-          case TAction::End: code = owl::SB_BOTTOM; break;
-          default: code = 99; break;
-        }
-        if (code != 99) return TUserInput::Scroll(w, c->id, code);
-        break;
-      }
-      case TControlKind::Button:
-      case TControlKind::DefButton:
-      case TControlKind::CheckBox:
-      case TControlKind::RadioButton:
-        if (key.action == TAction::Space) return TUserInput::Click(w, c->id);
-        if (key.action == TAction::Enter && c->kind == TControlKind::Button) return TUserInput::Click(w, c->id);
-        if (key.action == TAction::Up || key.action == TAction::Left) return MoveInGroup(w, -1);
-        if (key.action == TAction::Down || key.action == TAction::Right) return MoveInGroup(w, 1);
-        break;
-      default: break;
-    }
+}
+
+// Buttons, check boxes and radio buttons: Space presses, Enter presses a plain button (elsewhere it
+// is the default button's); the arrows are the dialog's, within the group.
+std::optional<bool> ButtonKey(owl::TWindow& w, const TControlState& c, const TKeyAction& key) {
+  if (key.action == TAction::Space) return TUserInput::Click(w, c.id);
+  if (key.action == TAction::Enter && c.kind == TControlKind::Button) return TUserInput::Click(w, c.id);
+  return std::nullopt;
+}
+
+std::optional<bool> ControlKey(owl::TApplication& app, TViewState& view, const TWindowPlace* place, owl::TWindow& w,
+                               const TControlState& c, const TKeyAction& key) {
+  switch (c.kind) {
+    case TControlKind::ListBox: return ListBoxKey(app, view, place, w, c, key);
+    case TControlKind::ComboBox: return ComboBoxKey(view, w, c, key);
+    case TControlKind::Edit: return EditControlKey(app, view, place, w, c, key);
+    case TControlKind::ScrollBar: return ScrollBarKey(w, c, key);
+    case TControlKind::Button:
+    case TControlKind::DefButton:
+    case TControlKind::CheckBox:
+    case TControlKind::RadioButton: return ButtonKey(w, c, key);
+    default: return std::nullopt;
   }
+}
+
+// The dialog's keys, where the focused control left them: Enter the default button, Esc IDCANCEL,
+// a plain letter an accelerator, the arrows the next control of the group.
+bool DialogKey(owl::TWindow& w, const TKeyAction& key) {
   switch (key.action) {
     case TAction::Enter: return PressDefault(w);
     case TAction::Cancel: return TUserInput::Command(w, owl::IDCANCEL);
     case TAction::Char:
       // In a dialog a plain letter works as its accelerator when the focus is not in a text field.
-      if (key.ch < 0x80 && Accelerator(w, (key.ch >= U'A' && key.ch <= U'Z') ? key.ch - U'A' + U'a' : key.ch)) return true;
-      return false;
+      return key.ch < 0x80 && Accelerator(w, (key.ch >= U'A' && key.ch <= U'Z') ? key.ch - U'A' + U'a' : key.ch);
     case TAction::Up:
     case TAction::Left: return MoveInGroup(w, -1);
     case TAction::Down:
     case TAction::Right: return MoveInGroup(w, 1);
     default: return false;
   }
+}
+
+}  // namespace
+
+bool TInput::TypeUtf8(owl::TApplication& app, TViewState& view, std::string_view utf8) {
+  owl::TWindow* top = detail::KeyboardWindow(app);
+  if (!top) return false;
+  owl::TWindow& w = ControlsOf(*top);
+  const TControlState* c = w.Control(w.FocusId());
+  if (!c || (c->kind != TControlKind::Edit && !(c->kind == TControlKind::ComboBox && !(c->style & owl::CS_DROPDOWNLIST)))) {
+    return false;
+  }
+  std::optional<std::string> sjis = cp932::FromUtf8(utf8);
+  if (!sjis) return false;
+  return detail::InsertText(view, w, *c, *sjis);
+}
+
+bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TKeyAction& key) {
+  if (view.menu.open) return detail::MenuKey(app, view, layout, key);
+  if (view.moving) return MoveWindowKey(app, view, layout, key);
+  owl::TWindow* top = detail::KeyboardWindow(app);
+  if (std::optional<bool> done = WindowKey(app, view, layout, top, key)) return *done;
+  if (!top) return false;
+  owl::TWindow& w = ControlsOf(*top);
+  switch (key.action) {
+    case TAction::NextControl: return MoveFocus(w, 1);
+    case TAction::PrevControl: return MoveFocus(w, -1);
+    case TAction::Accelerator: return AcceleratorKey(app, view, w, key.ch);
+    default: break;
+  }
+  const TControlState* c = w.Control(w.FocusId());
+  if (c && CanFocus(*c)) {
+    if (std::optional<bool> done = ControlKey(app, view, layout.Find(top), w, *c, key)) return *done;
+  }
+  return DialogKey(w, key);
 }
 
 }  // namespace tui

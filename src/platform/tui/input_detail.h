@@ -1,4 +1,4 @@
-// Helpers shared by the key, menu and mouse input of the front-end.
+// Helpers shared by the key, list, edit, menu and mouse input of the front-end.
 #pragma once
 
 #include <string>
@@ -21,7 +21,15 @@ bool MenuChoose(owl::TApplication& app, TViewState& view, std::size_t depth, int
 // Index of the top item whose accelerator is `ch`, -1 when none.
 int MenuBarAccelerator(const owl::TMenu& menu, char32_t ch);
 
-// Edits: the cursor of an edit, kept valid against the current text.
+// Lists and combo boxes: a key on the focused one of `rows` shown rows; false when it does not take it.
+bool ListKey(owl::TApplication& app, TViewState& view, owl::TWindow& w, const owl::TControlState& c, int rows,
+             const TKeyAction& key);
+bool ComboKey(owl::TWindow& w, const owl::TControlState& c, const TKeyAction& key, TViewState& view);
+
+// Edits: a key on the text of an edit (of `rows` shown rows) or of an editable combo box. Enter only
+// inserts a line break, in a multi-line edit that wants it; elsewhere Enter is the dialog's.
+bool EditKey(owl::TWindow& w, const owl::TControlState& c, const TKeyAction& key, TViewState& view, int rows = 1);
+// The cursor of an edit, kept valid against the current text.
 std::size_t EditCursor(const TViewState& view, const owl::TWindow& w, const owl::TControlState& c);
 // Inserts CP932 text at the cursor; false when it does not fit the edit's limit or the edit is read-only.
 bool InsertText(TViewState& view, owl::TWindow& w, const owl::TControlState& c, std::string_view sjis);

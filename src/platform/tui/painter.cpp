@@ -59,7 +59,7 @@ void PaintPopup(TCellGrid& g, const owl::TMenu& menu, const std::vector<int>& pa
 void PaintWindow(TCellGrid& g, const TWindowPlace& p, const TViewState& view, int colors, int screenRows,
                  std::optional<owl::TPoint>& cursor) {
   const owl::TWindow& w = *p.controls;
-  std::int8_t bg = colors > 0 ? static_cast<std::int8_t>(NearestColor(w.BkgndColor(), colors)) : -1;
+  std::int8_t bg = colors > 0 ? static_cast<std::int8_t>(owl::NearestColor(w.BkgndColor(), colors)) : -1;
   g.Fill(p.outer, TRole::Window, bg);
   if (!p.main) {
     g.Box(p.outer, TRole::Frame, bg);

@@ -32,8 +32,5 @@ void PaintDropDown(TCellGrid& grid, const TWindowPlace& place, const owl::TContr
 
 // Text without its accelerator marks: "巡回(&A)" becomes "巡回(A)", "&&" becomes "&".
 std::string WithoutAmpersands(std::string_view sjis);
-// Lines of a static text wrapped at `width` cells, never splitting a two-byte character; "\r\n"
-// and "\n" end lines.
-std::vector<std::string> WrapText(std::string_view sjis, int width);
 
 }  // namespace tui

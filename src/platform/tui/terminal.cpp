@@ -16,13 +16,9 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "platform/tui/choice_dialogs.h"
 #include "platform/tui/colors.h"
-#include "platform/tui/file_dialog.h"
-#include "platform/tui/help_viewer.h"
 #include "platform/tui/input.h"
 #include "platform/tui/keys.h"
-#include "platform/tui/message_box_dialog.h"
 #include "platform/win/exec.h"
 
 namespace tui {
@@ -128,21 +124,12 @@ int TTerminal::Run(owl::TApplication& app) {
                  std::getenv("TERM") ? std::getenv("TERM") : "");
     return 1;
   }
-  owl::TServices saved = app.Services();
   owl::TEventSource* previous = app.EventSource();
-  app.Services().messageBox = [&app](std::string_view text, std::string_view caption, unsigned flags) {
-    return RunMessageBox(app, text, caption, flags);
-  };
-  app.Services().fileDialog = [&app](const owl::TOpenSaveRequest& r) { return RunFileDialog(app, r); };
-  app.Services().chooseFont = [&app](const owl::TFontRequest& r) { return RunFontDialog(app, r); };
-  app.Services().chooseColor = [&app](owl::TColor c) { return RunColorDialog(app, c); };
-  app.Services().showHelp = [&app](long, std::string_view text) { RunHelpViewer(app, text); };
   app.SetEventSource(this);
   win::SetTerminalHandover([this](bool suspend) { Handover(suspend); });
   int code = app.Run();
   win::SetTerminalHandover(nullptr);
   app.SetEventSource(previous);
-  app.Services() = saved;
   Stop();
   return code;
 }

@@ -33,8 +33,8 @@ class TTerminal : public owl::TEventSource {
   TTerminal& operator=(const TTerminal&) = delete;
 
   // Checks the terminal (a clear message on standard error and 1 when it is unusable), starts
-  // curses, installs the message box and common dialogs, sets the desktop size from the terminal
-  // and runs `app` to its end. Returns the application's exit code.
+  // curses, becomes the application's event source, sets the desktop size from the terminal and
+  // runs `app` to its end. Returns the application's exit code.
   int Run(owl::TApplication& app);
 
   // The event source: draws what changed, then waits for one key or mouse event (or the next timer)

@@ -16,18 +16,30 @@ MessageBoxHandler& Handler() {
   return handler;
 }
 
-int CancellingChoice(unsigned flags) {
-  switch (flags & 0x0F) {
-    case MB_OK: return IDOK;
-    case MB_YESNO: return IDNO;
-    default: return IDCANCEL;
-  }
-}
-
 }  // namespace
 
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   if (const MessageBoxHandler& handler = Handler()) return handler(text, caption, flags);
+  return UnansweredMessageBox(text, caption, flags);
+}
+
+int EscapeAnswer(unsigned flags) {
+  switch (flags & 0x0Fu) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_YESNO:
+    case MB_ABORTRETRYIGNORE: return 0;
+    default: return IDOK;  // MB_OK, and a set the box does not know, which shows OK alone
+  }
+}
+
+int CancellingChoice(unsigned flags) {
+  if (int escape = EscapeAnswer(flags)) return escape;
+  return (flags & 0x0Fu) == MB_YESNO ? IDNO : IDABORT;
+}
+
+int UnansweredMessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   std::string line = cp932::ToUtf8(caption) + ": " + cp932::ToUtf8(text) + "\n";
   std::fputs(line.c_str(), stderr);
   return CancellingChoice(flags);

@@ -20,9 +20,18 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // text and caption are CP932. Returns the ID of the button pressed.
 using MessageBoxHandler = std::function<int(std::string_view text, std::string_view caption, unsigned flags)>;
 
-// Shows a box through the installed handler. Without one (a tool with no screen) the box is written
-// to standard error and answered with its cancelling choice (IDOK for MB_OK, IDNO for yes/no, else IDCANCEL).
+// Shows a box through the installed handler. Without one (a tool with no screen) the box is
+// UnansweredMessageBox.
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags);
+
+// What Esc and the close box answer in a box of these flags: IDCANCEL when its buttons include
+// Cancel, IDOK when OK is its only button, 0 when they do nothing (yes/no, abort/retry/ignore).
+int EscapeAnswer(unsigned flags);
+// The answer of a box that ends without a button pressed (nobody to ask, or the input ran dry): the
+// Escape answer where there is one, else IDNO for yes/no and IDABORT for abort/retry/ignore.
+int CancellingChoice(unsigned flags);
+// A box nobody can answer: written to standard error (as UTF-8), answered with its cancelling choice.
+int UnansweredMessageBox(std::string_view text, std::string_view caption, unsigned flags);
 
 // Installs the handler (the application does this while it runs); returns the previous one.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

@@ -4,14 +4,16 @@
 
 #include "platform/owl/controls.h"
 #include "platform/owl/user_input.h"
-#include "platform/tui/dialog_source.h"
 #include "platform/tui/picture_frames.h"
 #include "tui_fixture.h"
 
 namespace {
 
 using owl::TControlKind;
-using tui::ControlAt;
+
+owl::TControlTemplate ControlAt(int id, TControlKind kind, std::string text, owl::TRect rect, unsigned style = 0) {
+  return owl::TControlTemplate{id, kind, std::move(text), rect, style};
+}
 using tui::TAction;
 using tui_test::Shows;
 using tui_test::TDemoScreen;
@@ -36,7 +38,7 @@ owl::TDialogTemplate KindsTemplate() {
 }
 
 struct TKinds {
-  TKinds() : lend(s.app, KindsTemplate()), dialog(nullptr, "KINDS") {
+  TKinds() : dialog(nullptr, KindsTemplate()) {
     dialog.Create();
     s.app.Activate(&dialog);
     owl::TComboBox combo(&dialog, kSimple);
@@ -46,7 +48,6 @@ struct TKinds {
     for (const char* row : {"a", "b", "c", "d", "e"}) list.AddString(row);
   }
   TDemoScreen s;
-  tui::TScopedTemplate lend;
   owl::TDialog dialog;
 };
 
@@ -148,8 +149,7 @@ TEST(Controls, ArrowsChooseWithinARadioGroupAndStayInIt) {
       ControlAt(owl::IDOK, TControlKind::DefButton, "OK", {64, 4, 112, 12}, owl::CS_TABSTOP | owl::CS_GROUP),
   };
   TDemoScreen s;
-  tui::TScopedTemplate lend(s.app, t);
-  owl::TDialog d(nullptr, "RADIOS");
+  owl::TDialog d(nullptr, t);
   ASSERT_TRUE(d.Create());
   s.app.Activate(&d);
   ASSERT_TRUE(owl::TUserInput::Focus(d, 11));

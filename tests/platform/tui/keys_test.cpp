@@ -71,7 +71,7 @@ TEST(NearestColor, MapsWindowColoursOntoThePalette) {
       {"dark blue", owl::Rgb(0, 0, 100), 16, 4},
       {"black", owl::Rgb(0, 0, 0), 16, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(tui::NearestColor(c.color, c.colors), c.index) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(owl::NearestColor(c.color, c.colors), c.index) << c.what;
   EXPECT_EQ(tui::TextColorOn(7), 0);
   EXPECT_EQ(tui::TextColorOn(4), 15);
 }

@@ -78,5 +78,6 @@ class TDemoScreen {
 // Expected screen text is UTF-8; narrow literals in this program are CP932.
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 inline bool Shows(const std::string& screen, const char8_t* text) { return screen.find(U8(text)) != std::string::npos; }
+inline bool Shows(const std::string& screen, const std::string& ascii) { return screen.find(ascii) != std::string::npos; }
 
 }  // namespace tui_test

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+#include "platform/owl/color_dialog.h"
+#include "platform/owl/file_dialog.h"
+#include "platform/owl/font_dialog.h"
+#include "platform/owl/help_viewer.h"
+#include "platform/owl/message_box_dialog.h"
+#include "platform/owl/palette.h"
 #include "platform/text/cp932.h"
 
 namespace driver {
@@ -14,39 +20,6 @@ std::string Show(std::string_view bytes) { return cp932::ToUtf8(bytes); }
 TDriver::TDriver(const owl::TResourceSource* resources, std::time_t start) : clock_(start), app_("MOKTUR", &clock_) {
   app_.SetResources(resources);
   app_.SetEventSource(this);
-  owl::TServices& s = app_.Services();
-  s.messageBox = [this](std::string_view text, std::string_view caption, unsigned flags) {
-    return AnswerBox(text, caption, flags);
-  };
-  s.showHelp = [this](long context, std::string_view text) { helps_.push_back({context, std::string(text)}); };
-  s.fileDialog = [this](const owl::TOpenSaveRequest& request) -> std::optional<std::string> {
-    fileRequests_.push_back(request);
-    if (fileAnswers_.empty()) {
-      ADD_FAILURE() << "unexpected file dialog: " << Show(request.title);
-      return std::nullopt;
-    }
-    auto answer = fileAnswers_.front();
-    fileAnswers_.pop_front();
-    return answer;
-  };
-  s.chooseFont = [this](const owl::TFontRequest&) -> std::optional<owl::TFontRequest> {
-    if (fontAnswers_.empty()) {
-      ADD_FAILURE() << "unexpected font dialog";
-      return std::nullopt;
-    }
-    auto answer = fontAnswers_.front();
-    fontAnswers_.pop_front();
-    return answer;
-  };
-  s.chooseColor = [this](owl::TColor) -> std::optional<owl::TColor> {
-    if (colorAnswers_.empty()) {
-      ADD_FAILURE() << "unexpected colour dialog";
-      return std::nullopt;
-    }
-    auto answer = colorAnswers_.front();
-    colorAnswers_.pop_front();
-    return answer;
-  };
 }
 
 TDriver::~TDriver() {
@@ -58,17 +31,22 @@ TDriver::~TDriver() {
 
 void TDriver::ExpectBox(std::string textPart, int answer) { boxScript_.emplace_back(std::move(textPart), answer); }
 
-int TDriver::AnswerBox(std::string_view text, std::string_view caption, unsigned flags) {
-  TShownBox box{std::string(text), std::string(caption), flags, 0};
-  if (!boxScript_.empty() && text.find(boxScript_.front().first) != std::string_view::npos) {
-    box.answer = boxScript_.front().second;
+void TDriver::AnswerBox(owl::TDialog& dialog) {
+  auto& box = static_cast<owl::TMessageBoxDialog&>(dialog);
+  TShownBox shown{box.Text(), box.Caption(), box.Flags(), 0};
+  if (!boxScript_.empty() && box.Text().find(boxScript_.front().first) != std::string::npos) {
+    int answer = boxScript_.front().second;
     boxScript_.pop_front();
+    if (!owl::TUserInput::Click(box, answer)) {
+      ADD_FAILURE() << "the message box has no button " << answer << ": [" << Show(box.Caption()) << "] " << Show(box.Text());
+    }
   } else {
-    ADD_FAILURE() << "unexpected message box: [" << Show(caption) << "] " << Show(text);
-    box.answer = (flags & 0x0Fu) == win::MB_YESNO ? owl::IDNO : ((flags & 0x0Fu) == win::MB_OK ? owl::IDOK : owl::IDCANCEL);
+    ADD_FAILURE() << "unexpected message box: [" << Show(box.Caption()) << "] " << Show(box.Text());
+    owl::TUserInput::Command(box, owl::IDCANCEL);  // Esc
   }
-  boxes_.push_back(box);
-  return box.answer;
+  if (box.IsWindow()) box.Destroy(owl::IDCANCEL);  // no such button, or Esc refused
+  shown.answer = box.Answer();
+  boxes_.push_back(shown);
 }
 
 void TDriver::ExpectModal(std::optional<owl::TTemplateRef> ref, TModalHandler handler) {
@@ -85,6 +63,15 @@ bool TDriver::Idle(owl::TApplication& app) {
     return true;
   }
   handledModals_.push_back(h);
+  if (dynamic_cast<owl::TMessageBoxDialog*>(modal)) {
+    AnswerBox(*modal);
+    return true;
+  }
+  if (auto* help = dynamic_cast<owl::THelpViewer*>(modal)) {
+    helps_.push_back({help->Context(), help->Control(owl::THelpViewer::kTextId)->text});
+    help->CloseWindow(owl::IDOK);
+    return true;
+  }
   bool matches = !modalScript_.empty() &&
                  (!modalScript_.front().first || *modalScript_.front().first == modal->Template());
   if (!matches) {
@@ -97,6 +84,82 @@ bool TDriver::Idle(owl::TApplication& app) {
   modalRuns_.push_back({modal->Template().Text(), modal->Caption()});
   handler(*modal);
   return true;
+}
+
+namespace {
+
+// The dialog as `T`, or null after failing the test and cancelling it.
+template <typename T>
+T* Expected(owl::TDialog& dialog, const char* what) {
+  if (auto* d = dynamic_cast<T*>(&dialog)) return d;
+  ADD_FAILURE() << "expected the " << what << " dialog, got " << dialog.Template().Text() << " " << Show(dialog.Caption());
+  dialog.Destroy(owl::IDCANCEL);
+  return nullptr;
+}
+
+}  // namespace
+
+void TDriver::AnswerFileDialog(std::optional<std::string> path) {
+  ExpectModal(std::nullopt, [this, path](owl::TDialog& d) {
+    auto* file = Expected<owl::TFileDialog>(d, "file");
+    if (!file) return;
+    fileRequests_.push_back(file->Request());
+    if (!path) {
+      Command(d, owl::IDCANCEL);
+      return;
+    }
+    Type(d, owl::TFileDialog::kNameEdit, *path);
+    Command(d, owl::IDOK);
+    if (d.IsWindow()) {
+      ADD_FAILURE() << "the file dialog did not take " << Show(*path);
+      d.Destroy(owl::IDCANCEL);
+    }
+  });
+}
+
+void TDriver::ChooseRow(owl::TDialog& d, int id, int row, const std::string& what) {
+  if (row < 0) {
+    ADD_FAILURE() << Show(d.Caption()) << " does not offer " << Show(what);
+    d.Destroy(owl::IDCANCEL);
+    return;
+  }
+  SelectRow(d, id, row);
+}
+
+void TDriver::AnswerFont(std::optional<owl::TFont> font) {
+  ExpectModal(std::nullopt, [this, font](owl::TDialog& d) {
+    if (!Expected<owl::TFontDialog>(d, "font")) return;
+    if (!font) {
+      Command(d, owl::IDCANCEL);
+      return;
+    }
+    std::vector<std::string> faces = Rows(d, owl::TFontDialog::kFaceList);
+    auto face = std::find(faces.begin(), faces.end(), font->face);
+    ChooseRow(d, owl::TFontDialog::kFaceList, face == faces.end() ? -1 : static_cast<int>(face - faces.begin()),
+                font->face);
+    const std::vector<int>& sizes = owl::TFontDialog::Sizes();
+    auto size = std::find_if(sizes.begin(), sizes.end(), [&](int points) { return owl::HeightOfPoints(points) == font->height; });
+    if (d.IsWindow()) {
+      ChooseRow(d, owl::TFontDialog::kSizeList, size == sizes.end() ? -1 : static_cast<int>(size - sizes.begin()),
+                  "height " + std::to_string(font->height));
+    }
+    if (d.IsWindow()) Command(d, owl::IDOK);
+  });
+}
+
+void TDriver::AnswerColor(std::optional<owl::TColor> color) {
+  ExpectModal(std::nullopt, [this, color](owl::TDialog& d) {
+    if (!Expected<owl::TColorDialog>(d, "colour")) return;
+    if (!color) {
+      Command(d, owl::IDCANCEL);
+      return;
+    }
+    const auto& palette = owl::Palette();
+    auto at = std::find(palette.begin(), palette.end(), *color);
+    ChooseRow(d, owl::TColorDialog::kColorList, at == palette.end() ? -1 : static_cast<int>(at - palette.begin()),
+                "colour " + std::to_string(*color));
+    if (d.IsWindow()) Command(d, owl::IDOK);
+  });
 }
 
 void TDriver::Require(bool ok, const char* action, int id) {

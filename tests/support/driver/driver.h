@@ -1,6 +1,8 @@
 // The headless driver: runs the dialog model without a screen. A test opens windows, clicks, selects
 // rows, types, answers message boxes and modal dialogs from a script, moves the clock so timers fire,
-// and reads what every control shows. An unexpected message box or modal dialog fails the test.
+// and reads what every control shows. Message boxes, the file, font and colour dialogs and the help
+// viewer are the model's own dialogs, which the driver presses as a member would. An unexpected
+// message box or modal dialog fails the test.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,7 @@ class TDriver : public owl::TEventSource {
   using TModalHandler = std::function<void(owl::TDialog&)>;
 
   // Creates the application (with a test clock starting at `start`) and installs the driver as its
-  // event source and service hooks. `resources` is not owned.
+  // event source. `resources` is not owned.
   explicit TDriver(const owl::TResourceSource* resources = nullptr, std::time_t start = 0);
   // Fails the test for expected boxes and modal dialogs that never came.
   ~TDriver() override;
@@ -44,9 +46,13 @@ class TDriver : public owl::TEventSource {
   win::TTestClock& Clock() { return clock_; }
 
   // ---- message boxes ----
-  // The next box must contain `textPart` (CP932 bytes; "" matches any) and is answered `answer`.
+  // The next box must contain `textPart` (CP932 bytes; "" matches any); its button `answer` is
+  // pressed (a box without that button fails the test). An unexpected box fails the test and gets
+  // Esc, then its cancelling choice.
   void ExpectBox(std::string textPart, int answer = owl::IDOK);
+  // Every box shown, with the answer it gave.
   const std::vector<TShownBox>& Boxes() const { return boxes_; }
+  // Every help viewer opened; the driver closes it at once.
   const std::vector<THelpShown>& Helps() const { return helps_; }
 
   // ---- modal dialogs ----
@@ -60,11 +66,18 @@ class TDriver : public owl::TEventSource {
   };
   const std::vector<TModalRun>& ModalRuns() const { return modalRuns_; }
 
-  // ---- common dialogs ----
-  void AnswerFileDialog(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
+  // ---- common dialogs, in the order of the modal script ----
+  // The next modal dialog must be the file dialog: `path` is typed as its name and OK pressed (the
+  // dialog must take it), or with nullopt it is cancelled.
+  void AnswerFileDialog(std::optional<std::string> path);
+  // The requests of the file dialogs answered so far.
   const std::vector<owl::TOpenSaveRequest>& FileRequests() const { return fileRequests_; }
-  void AnswerFont(std::optional<owl::TFontRequest> font) { fontAnswers_.push_back(std::move(font)); }
-  void AnswerColor(std::optional<owl::TColor> color) { colorAnswers_.push_back(color); }
+  // The next modal dialog must be the font dialog: the rows of the font's face and height are chosen
+  // and OK pressed (the dialog must offer both), or with nullopt it is cancelled.
+  void AnswerFont(std::optional<owl::TFont> font);
+  // The next modal dialog must be the colour dialog: the row of `color` (a palette colour) is chosen
+  // and OK pressed, or with nullopt it is cancelled.
+  void AnswerColor(std::optional<owl::TColor> color);
 
   // ---- actions (each fails the test when the control cannot take it), then runs until idle ----
   void Click(owl::TWindow& window, int id);
@@ -98,8 +111,10 @@ class TDriver : public owl::TEventSource {
   bool Idle(owl::TApplication& app) override;
 
  private:
-  int AnswerBox(std::string_view text, std::string_view caption, unsigned flags);
+  void AnswerBox(owl::TDialog& box);
   void Require(bool ok, const char* action, int id);
+  // Selects `row` of list `id`; row -1 (`what` is not offered) fails the test and cancels the dialog.
+  void ChooseRow(owl::TDialog& dialog, int id, int row, const std::string& what);
 
   win::TTestClock clock_;
   owl::TApplication app_;
@@ -109,10 +124,7 @@ class TDriver : public owl::TEventSource {
   std::deque<std::pair<std::optional<owl::TTemplateRef>, TModalHandler>> modalScript_;
   std::vector<TModalRun> modalRuns_;
   std::vector<owl::HWND> handledModals_;
-  std::deque<std::optional<std::string>> fileAnswers_;
   std::vector<owl::TOpenSaveRequest> fileRequests_;
-  std::deque<std::optional<owl::TFontRequest>> fontAnswers_;
-  std::deque<std::optional<owl::TColor>> colorAnswers_;
 };
 
 // The UTF-8 form of CP932 bytes, for failure messages.

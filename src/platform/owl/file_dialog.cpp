@@ -1,38 +1,34 @@
-// The file dialog on the model, listing folders through dosfs (CP932 names, DOS wildcards).
-#include "platform/tui/file_dialog.h"
+// The file dialog, listing folders through dosfs (CP932 names, DOS wildcards).
+#include "platform/owl/file_dialog.h"
 
 #include <algorithm>
 
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/controls.h"
 #include "platform/text/cp932.h"
-#include "platform/tui/dialog_source.h"
-#include "platform/tui/message_box_dialog.h"
 #include "platform/win/message_box.h"
 
-namespace tui {
+namespace owl {
 namespace {
 
-constexpr const char* kTemplateName = "TUI_FILEDIALOG";
-
-owl::TDialogTemplate FileTemplate(const owl::TOpenSaveRequest& r) {
-  using K = owl::TControlKind;
-  owl::TDialogTemplate t;
-  t.name = kTemplateName;
+TDialogTemplate Layout(const TOpenSaveRequest& r) {
+  using K = TControlKind;
+  TDialogTemplate t;
+  t.name = r.save ? "FILESAVE" : "FILEOPEN";
   t.caption = !r.title.empty() ? r.title : r.save ? "名前を付けて保存" : "ファイルを開く";
   t.width = 284;
   t.height = 160;
   t.controls = {
-      ControlAt(-1, K::Static, "ファイル名(&N):", {8, 4, 140, 12}),
-      ControlAt(TFileDialog::IdName, K::Edit, "", {8, 12, 140, 20}, owl::CS_TABSTOP),
-      ControlAt(TFileDialog::IdFiles, K::ListBox, "", {8, 24, 140, 112}, owl::CS_TABSTOP | owl::CS_NOTIFY | owl::CS_SORTED),
-      ControlAt(-1, K::Static, "フォルダ(&D):", {148, 4, 276, 12}),
-      ControlAt(TFileDialog::IdFolder, K::Static, "", {148, 12, 276, 20}),
-      ControlAt(TFileDialog::IdFolders, K::ListBox, "", {148, 24, 276, 112}, owl::CS_TABSTOP | owl::CS_NOTIFY),
-      ControlAt(-1, K::Static, "ファイルの種類(&T):", {8, 116, 140, 124}),
-      ControlAt(TFileDialog::IdFilter, K::ComboBox, "", {8, 124, 140, 132}, owl::CS_TABSTOP | owl::CS_DROPDOWNLIST),
-      ControlAt(owl::IDOK, K::DefButton, r.save ? "保存(&S)" : "開く(&O)", {148, 124, 204, 132}, owl::CS_TABSTOP),
-      ControlAt(owl::IDCANCEL, K::Button, "キャンセル", {212, 124, 268, 132}, owl::CS_TABSTOP),
+      {-1, K::Static, "ファイル名(&N):", {8, 4, 140, 12}},
+      {TFileDialog::kNameEdit, K::Edit, "", {8, 12, 140, 20}, CS_TABSTOP},
+      {TFileDialog::kFileList, K::ListBox, "", {8, 24, 140, 112}, CS_TABSTOP | CS_NOTIFY | CS_SORTED},
+      {-1, K::Static, "フォルダ(&D):", {148, 4, 276, 12}},
+      {TFileDialog::kFolderText, K::Static, "", {148, 12, 276, 20}},
+      {TFileDialog::kFolderList, K::ListBox, "", {148, 24, 276, 112}, CS_TABSTOP | CS_NOTIFY},
+      {-1, K::Static, "ファイルの種類(&T):", {8, 116, 140, 124}},
+      {TFileDialog::kFilterCombo, K::ComboBox, "", {8, 124, 140, 132}, CS_TABSTOP | CS_DROPDOWNLIST},
+      {IDOK, K::DefButton, r.save ? "保存(&S)" : "開く(&O)", {148, 124, 204, 132}, CS_TABSTOP},
+      {IDCANCEL, K::Button, "キャンセル", {212, 124, 268, 132}, CS_TABSTOP},
   };
   return t;
 }
@@ -97,36 +93,36 @@ bool MatchesAny(std::string_view patterns, std::string_view name) {
   return false;
 }
 
-DEFINE_RESPONSE_TABLE(TFileDialog, owl::TDialog,
-    EV_COMMAND(owl::IDOK, TFileDialog::CmOk),
-    EV_LBN_SELCHANGE(TFileDialog::IdFiles, TFileDialog::FileChanged),
-    EV_LBN_DBLCLK(TFileDialog::IdFiles, TFileDialog::FileDoubleClicked),
-    EV_LBN_DBLCLK(TFileDialog::IdFolders, TFileDialog::FolderDoubleClicked),
-    EV_CBN_SELCHANGE(TFileDialog::IdFilter, TFileDialog::FilterChanged));
+DEFINE_RESPONSE_TABLE(TFileDialog, TDialog,
+    EV_COMMAND(IDOK, TFileDialog::CmOk),
+    EV_LBN_SELCHANGE(TFileDialog::kFileList, TFileDialog::FileChanged),
+    EV_LBN_DBLCLK(TFileDialog::kFileList, TFileDialog::FileDoubleClicked),
+    EV_LBN_DBLCLK(TFileDialog::kFolderList, TFileDialog::FolderDoubleClicked),
+    EV_CBN_SELCHANGE(TFileDialog::kFilterCombo, TFileDialog::FilterChanged));
 
-TFileDialog::TFileDialog(owl::TWindow* parent, owl::TOpenSaveRequest request)
-    : owl::TDialog(parent, kTemplateName), request_(std::move(request)), filters_(ParseFilter(request_.filter)) {}
+TFileDialog::TFileDialog(TWindow* parent, TOpenSaveRequest request)
+    : TDialog(parent, Layout(request)), request_(std::move(request)), filters_(ParseFilter(request_.filter)) {}
 
 void TFileDialog::SetupWindow() {
-  owl::TDialog::SetupWindow();
+  TDialog::SetupWindow();
   folder_ = request_.initialDir.empty() ? dosfs::CurrentDirectory() : request_.initialDir;
-  owl::TComboBox filter(this, IdFilter);
+  TComboBox filter(this, kFilterCombo);
   for (const auto& f : filters_) filter.AddString(f.first);
   filter.SetSelIndex(0);
-  owl::TEdit(this, IdName).SetText(request_.fileName);
-  SetFocus(IdName);
+  TEdit(this, kNameEdit).SetText(request_.fileName);
+  SetFocus(kNameEdit);
   Refill();
 }
 
 std::string TFileDialog::Patterns() const {
-  int i = owl::TComboBox(const_cast<TFileDialog*>(this), IdFilter).GetSelIndex();
+  int i = TComboBox(const_cast<TFileDialog*>(this), kFilterCombo).GetSelIndex();
   return filters_[static_cast<std::size_t>(i < 0 ? 0 : i)].second;
 }
 
 void TFileDialog::Refill() {
-  owl::TStatic(this, IdFolder).SetText(folder_);
-  owl::TListBox files(this, IdFiles);
-  owl::TListBox folders(this, IdFolders);
+  TStatic(this, kFolderText).SetText(folder_);
+  TListBox files(this, kFileList);
+  TListBox folders(this, kFolderList);
   files.ClearList();
   folders.ClearList();
   folders.AddString("..");
@@ -143,9 +139,9 @@ void TFileDialog::EnterFolder(const std::string& name) {
 }
 
 void TFileDialog::FileChanged() {
-  owl::TListBox files(this, IdFiles);
+  TListBox files(this, kFileList);
   int i = files.GetSelIndex();
-  if (i >= 0) owl::TEdit(this, IdName).SetText(files.GetString(i));
+  if (i >= 0) TEdit(this, kNameEdit).SetText(files.GetString(i));
 }
 
 void TFileDialog::FileDoubleClicked() {
@@ -154,7 +150,7 @@ void TFileDialog::FileDoubleClicked() {
 }
 
 void TFileDialog::FolderDoubleClicked() {
-  owl::TListBox folders(this, IdFolders);
+  TListBox folders(this, kFolderList);
   int i = folders.GetSelIndex();
   if (i >= 0) EnterFolder(folders.GetString(i));
 }
@@ -162,51 +158,43 @@ void TFileDialog::FolderDoubleClicked() {
 void TFileDialog::FilterChanged() { Refill(); }
 
 void TFileDialog::CmOk() {
-  if (FocusId() == IdFolders) {
+  if (FocusId() == kFolderList) {
     FolderDoubleClicked();
     return;
   }
-  std::string name = owl::TEdit(this, IdName).GetText();
+  std::string name = TEdit(this, kNameEdit).GetText();
   if (name.empty()) return;
   if (HasWildcard(name)) {
     filters_.insert(filters_.begin(), {name, name});
-    owl::TComboBox filter(this, IdFilter);
+    TComboBox filter(this, kFilterCombo);
     filter.InsertString(name, 0);
     filter.SetSelIndex(0);
-    owl::TEdit(this, IdName).SetText("");
+    TEdit(this, kNameEdit).SetText("");
     Refill();
     return;
   }
   std::string full = IsAbsolute(name) ? name : dosfs::Join(folder_, name);
   if (dosfs::IsDirectory(full)) {
     folder_ = full;
-    owl::TEdit(this, IdName).SetText("");
+    TEdit(this, kNameEdit).SetText("");
     Refill();
     return;
   }
   std::size_t slash = LastSeparator(full);
   std::string base = slash == std::string::npos ? full : full.substr(slash + 1);
   if (!request_.defaultExt.empty() && cp932::FindChar(base, '.') == std::string::npos) full += "." + request_.defaultExt;
-  owl::TApplication* app = App();
+  TApplication* app = App();
+  if (!app) return;
   if (request_.mustExist && !dosfs::Exists(full)) {
-    if (app) RunMessageBox(*app, full + "\nファイルが見つかりません。", Caption(), win::MB_OK | win::MB_ICONEXCLAMATION);
+    app->MessageBox(full + "\nファイルが見つかりません。", Caption(), win::MB_OK | win::MB_ICONEXCLAMATION);
     return;
   }
-  if (request_.save && request_.overwritePrompt && dosfs::Exists(full)) {
-    if (!app || RunMessageBox(*app, full + "\nは既にあります。上書きしますか?", Caption(),
-                              win::MB_YESNO | win::MB_ICONQUESTION) != owl::IDYES) {
-      return;
-    }
+  if (request_.save && request_.overwritePrompt && dosfs::Exists(full) &&
+      app->MessageBox(full + "\nは既にあります。上書きしますか?", Caption(), win::MB_YESNO | win::MB_ICONQUESTION) != IDYES) {
+    return;
   }
-  path_ = full;
-  CloseWindow(owl::IDOK);
+  chosen_ = full;
+  CloseWindow(IDOK);
 }
 
-std::optional<std::string> RunFileDialog(owl::TApplication& app, const owl::TOpenSaveRequest& request) {
-  TScopedTemplate lend(app, FileTemplate(request));
-  TFileDialog dialog(app.ModalDialog(), request);
-  if (dialog.Execute() != owl::IDOK) return std::nullopt;
-  return dialog.Path();
-}
-
-}  // namespace tui
+}  // namespace owl
