@@ -37,7 +37,7 @@ constexpr std::array kAreaLogs = {
 
 void TMainWindow::OpenListEntry() {
   TInitial& s = *settings_;
-  const std::vector<int> rows = SelectedRows();
+  const std::vector<int> rows = mainList_.GetSelIndexes();
   if (rows.empty()) return;
   const int r = rows.front();
   const std::string text = mainList_.GetString(r);
@@ -59,7 +59,7 @@ void TMainWindow::OpenListEntry() {
   }
 
   if (BeginsWith(text, kGroupHeaderOpen)) {
-    GroupFilter = r + 1;
+    PatrolState().GroupFilter = r + 1;
     if (s.libraryView) {
       ShowLibraryList();
     } else {
@@ -175,7 +175,7 @@ void TMainWindow::OpenSetupEntry() {
   const int r = mainList_.GetSelIndexes().front();
   const std::string text = mainList_.GetString(r);
   if (BeginsWith(text, kGroupHeaderOpen)) {
-    GroupFilter = r;
+    PatrolState().GroupFilter = r;
     ShowAccessList();
     return;
   }
@@ -198,7 +198,7 @@ void TMainWindow::OpenSetupEntry() {
     OpenWindow(request, true);
   };
 
-  if (Course == 5) {
+  if (PatrolState().Course == 5) {
     if (r == 0) {
       std::optional<owl::TTemplateRef> variant = MainListVariant(s, 18, false);
       if (!variant) return;
