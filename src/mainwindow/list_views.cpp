@@ -17,8 +17,6 @@
 
 namespace {
 
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 std::string Format(const char* format, std::string_view a) {
   std::string out(format);
   const std::size_t at = out.find("%s");
@@ -183,7 +181,7 @@ void TMainWindow::ShowNewestList() {
   for (int i = 0; i < used; ++i) {
     TForum& f = s.forums[static_cast<std::size_t>(i)];
     if (!upkeep::CheckTimeStamp(s, i)) continue;
-    if (s.scantitle && BeginsWith(f.title, kForumMark)) continue;  // the title agent lists these
+    if (s.scantitle && std::string_view(f.title).starts_with(kForumMark)) continue;  // the title agent lists these
     f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
     if (f.code == "news") s.newsdate = today - static_cast<std::uint32_t>(sinceThursday);
   }

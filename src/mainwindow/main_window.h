@@ -156,6 +156,13 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void OpenListEntry();
   void OpenSetupEntry();
   void ViewLog(std::string_view fileName, std::string_view title, std::string_view kind);
+  void OpenNewTitleList();
+  // Opens the window or log of forum slot `forum`, whose row shows `rowText`.
+  void OpenForumEntry(int forum, const std::string& rowText);
+  // The reader in its view `view` ("EDIT" or "FLASH") on `file` in the viewed month.
+  void OpenReader(std::string_view title, std::string_view file, std::string_view view);
+  // A Home Party's log: the log browser's list, or the outside viewer.
+  void OpenHomeParty(int forum);
 
   TPatrolMembers& PatrolState() { return patrol_.Members(); }
   const TPatrolMembers& PatrolState() const { return patrol_.Members(); }
