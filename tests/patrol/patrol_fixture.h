@@ -5,7 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,35 @@
 #include "support/sjis_file.h"
 
 namespace testsupport {
+
+// Waits for the programs started while it watches: each inherits the write end of a pipe, and the
+// read end sees its end of file once the last of them has ended.
+class TChildWatch {
+ public:
+  TChildWatch() { EXPECT_EQ(::pipe(fds_), 0); }
+  ~TChildWatch() {
+    StopWatching();
+    if (fds_[0] >= 0) ::close(fds_[0]);
+  }
+  TChildWatch(const TChildWatch&) = delete;
+  TChildWatch& operator=(const TChildWatch&) = delete;
+  // Blocks until every program started since the watch began has ended.
+  void WaitForChildren() {
+    StopWatching();
+    char c;
+    ssize_t n;
+    while ((n = ::read(fds_[0], &c, 1)) != 0) {
+      if (n < 0 && errno != EINTR) break;
+    }
+  }
+
+ private:
+  void StopWatching() {
+    if (fds_[1] >= 0) ::close(fds_[1]);
+    fds_[1] = -1;
+  }
+  int fds_[2] = {-1, -1};
+};
 
 // An engine the test steers: each Poll runs the next scripted step on TCominit; the patrol ends
 // when the script is used up (or at once when `refuse` is set, Start fails).

@@ -2,8 +2,6 @@
 // engine runs, the failed start, the retry-list rotation and the engine window.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "patrol/patrol_start.h"
 #include "patrol_fixture.h"
 
@@ -28,17 +26,15 @@ class TPatrolStart : public TPatrolTest {
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     return script.string();
   }
-  // What the terminal got (it runs in the background); "" when it never ran.
+  // What the terminal got once it ended (it runs in the background); "" when it never ran.
   std::string TerminalArgument() {
+    children_.WaitForChildren();
     const std::filesystem::path file = env_.Root() / "args.txt";
-    auto complete = [&] {
-      return std::filesystem::exists(file) && ReadBytes(file).find('\n') != std::string::npos;
-    };
-    for (int i = 0; i < 300 && !complete(); ++i)
-      ::usleep(10000);
     return std::filesystem::exists(file) ? ReadBytes(file) : std::string();
   }
   std::uint32_t Today() { return TInitial::DayNumber(drv_->Clock().Now()); }
+
+  TChildWatch children_;
 };
 
 TEST_F(TPatrolStart, HostEntryFollowsTheLineKind) {

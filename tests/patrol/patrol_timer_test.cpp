@@ -2,8 +2,6 @@
 // 200 ms watch over an engine patrol.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "patrol_fixture.h"
 
 namespace testsupport {
@@ -268,9 +266,9 @@ TEST_F(TPatrolTimer, EndActionStartsTheProgramOnce) {
   WriteBytes(script, "#!/bin/sh\nprintf 'x' >> \"" + out.string() + "\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   settings_.endpath = script.string();
+  TChildWatch children;
   for (int second = 0; second < 60; second += 10) TickAt(16, 22, 30, second);
-  for (int i = 0; i < 300 && !std::filesystem::exists(out); ++i) ::usleep(10000);
-  ::usleep(100000);  // a second run would have written by now
+  children.WaitForChildren();
   EXPECT_EQ(ReadBytes(out), "x");
   EXPECT_EQ(main_->Count("CloseProgram") + main_->Count("ExitSession"), 0);
 }
