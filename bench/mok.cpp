@@ -86,7 +86,7 @@ void BM_WriteCourseMok(benchmark::State& state) {
     }
   }
   win::TTestClock clock(947041200);
-  TPatrolFileGenerator generator(s, clock, {}, (dir.path() / "crowded.log").string());
+  TPatrolFileGenerator generator(s, clock, TPatrolOptions{}, {}, (dir.path() / "crowded.log").string());
   for (auto _ : state) {
     if (!generator.WriteCourseMok(1, rows).written) state.SkipWithError("not written");
   }

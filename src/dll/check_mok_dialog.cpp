@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dll/communication_settings.h"
+#include "dll/request_codes.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/file.h"
 #include "platform/owl/application.h"
@@ -80,6 +81,6 @@ void TCheckMokDialog::CmOk() {
   // Posted, so the start runs once this dialog and its caller's closing steps are done.
   owl::TApplication* app = App();
   owl::HWND target = Parent() ? Parent()->Handle() : static_cast<owl::HWND>(com_.MainWindow);
-  if (app && target) app->PostMessage(target, owl::WM_USER, kRequestStartPatrol, 0);
+  if (app && target) app->PostMessage(target, owl::WM_USER, request::UM_START_PATROL, 0);
   CloseWindow(owl::IDOK);
 }

@@ -17,7 +17,6 @@ std::vector<std::string> PatrolFileRows(std::string_view patrolFileBytes);
 class TCheckMokDialog : public TMokDialog {
  public:
   enum : int { kPatrolList = 101 };
-  static constexpr unsigned kRequestStartPatrol = 12;
 
   // Modal, parent the main window (which receives request 12). `com` must outlive the dialog.
   TCheckMokDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCominit& com);

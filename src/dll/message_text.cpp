@@ -190,6 +190,10 @@ constexpr TEntry kTexts[] = {
     {Message::kTextPatrolStarting, "巡回を始めます"},
     {Message::kTextPatrolRunning, "巡回中"},
     {Message::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
+    {Message::kTextFirstRunNotBuilt,
+     "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
+    {Message::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
+    {Message::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -29,6 +29,10 @@ class Message {
     kTextPatrolStarting = 900,     // engine window status: about to start
     kTextPatrolRunning = 901,      // engine window status: patrolling
     kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
+    // Steps this version does not have yet; the member is told instead of nothing happening.
+    kTextFirstRunNotBuilt = 910,      // the first-run set-up
+    kTextArchiveNotBuilt = 911,       // the monthly log archive
+    kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
   };
   // Whether the table has an entry (tests and callers that offer a fallback).
   static bool HasError(int n);

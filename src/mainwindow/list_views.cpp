@@ -17,8 +17,6 @@
 
 namespace {
 
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 std::string Format(const char* format, std::string_view a) {
   std::string out(format);
   const std::size_t at = out.find("%s");
@@ -44,15 +42,6 @@ void ClearListPositions(TInitial& s) {
 }
 
 }  // namespace
-
-TWaitCursor::TWaitCursor() : app_(owl::TApplication::Current()) {
-  if (app_) saved_ = app_->SetCursor(owl::TCursor::Wait);
-}
-
-void TWaitCursor::Restore() {
-  if (app_) app_->SetCursor(saved_);
-  app_ = nullptr;
-}
 
 std::optional<owl::TTemplateRef> MainListVariant(const TInitial& settings, int family, bool anyClass) {
   const auto name = [](int n) { return owl::TTemplateRef("DIALOG_" + std::to_string(n)); };
@@ -156,18 +145,19 @@ void TMainWindow::ShowLibraryList() {
   s.listflag = false;
   if (!s.browsekeep) s.viewer = false;
   mainList_.ClearList();
-  if (GroupFilter == 0 || s.newlib) {
+  const int group = PatrolState().GroupFilter;
+  if (group == 0 || s.newlib) {
     SetStatus(s.newlib ? "閲覧モード　ライブラリリスト（最新のみ）" : "閲覧モード　全ライブラリリスト");
     if (!s.newlib) AddGroupHeaders();
   } else {
-    SetStatus(Format("閲覧モード　ﾗｲﾌﾞﾗﾘ：%s", GroupName(GroupFilter)));
+    SetStatus(Format("閲覧モード　ﾗｲﾌﾞﾗﾘ：%s", GroupName(group)));
   }
   ClearListPositions(s);
   TWaitCursor wait;
   const int used = UsedForums(s);
   for (int i = 0; i < used; ++i) {
     TForum& f = s.forums[static_cast<std::size_t>(i)];
-    if (!s.newlib && f.forumGroup != GroupFilter) continue;
+    if (!s.newlib && f.forumGroup != group) continue;
     if (!logstore::IsValidForumCode(f.code)) continue;
     if (dosfs::List(logstore::ForumFolder(s.logpath, f.code), f.code + ".l??").empty()) continue;
     if (s.newlib && !upkeep::CheckLibTimeStamp(s, i)) continue;
@@ -191,7 +181,7 @@ void TMainWindow::ShowNewestList() {
   for (int i = 0; i < used; ++i) {
     TForum& f = s.forums[static_cast<std::size_t>(i)];
     if (!upkeep::CheckTimeStamp(s, i)) continue;
-    if (s.scantitle && BeginsWith(f.title, kForumMark)) continue;  // the title agent lists these
+    if (s.scantitle && std::string_view(f.title).starts_with(kForumMark)) continue;  // the title agent lists these
     f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
     if (f.code == "news") s.newsdate = today - static_cast<std::uint32_t>(sinceThursday);
   }
@@ -200,8 +190,9 @@ void TMainWindow::ShowNewestList() {
 void TMainWindow::ShowForumList() {
   TInitial& s = *settings_;
   mainList_.ClearList();
-  if (GroupFilter != 0) {
-    SetStatus(Format("閲覧モード　%s", GroupName(GroupFilter)));
+  const int group = PatrolState().GroupFilter;
+  if (group != 0) {
+    SetStatus(Format("閲覧モード　%s", GroupName(group)));
   } else {
     SetStatus("閲覧モード　全フォーラムリスト");
     AddGroupHeaders();
@@ -210,7 +201,7 @@ void TMainWindow::ShowForumList() {
   const int used = UsedForums(s);
   for (int i = 0; i < used; ++i) {
     TForum& f = s.forums[static_cast<std::size_t>(i)];
-    if (f.forumGroup == GroupFilter) f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
+    if (f.forumGroup == group) f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
   }
 }
 
@@ -236,11 +227,12 @@ void TMainWindow::ShowCourseList(int course) {
 void TMainWindow::ShowAccessList() {
   const TInitial& s = *settings_;
   const bool setup = InSetupMode();
+  const int group = PatrolState().GroupFilter;
   mainList_.ClearList();
   if (setup) {
     mainList_.AddString(kNewForumRow);
-    if (GroupFilter != 0) {
-      SetStatus(Format("設定モード　%s", GroupName(GroupFilter)));
+    if (group != 0) {
+      SetStatus(Format("設定モード　%s", GroupName(group)));
     } else {
       AddGroupHeaders();
       SetStatus("設定モード　全フォーラムリスト");
@@ -251,6 +243,6 @@ void TMainWindow::ShowAccessList() {
   const int used = UsedAccessTitles(s);
   for (int i = 0; i < used; ++i) {
     const TAccessTitle& entry = s.accessTitles[static_cast<std::size_t>(i)];
-    if (!setup || (entry.group == GroupFilter && entry.code != "sdl")) mainList_.AddString(entry.label);
+    if (!setup || (entry.group == group && entry.code != "sdl")) mainList_.AddString(entry.label);
   }
 }

@@ -4,29 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "patrol/wait_cursor.h"
 #include "platform/owl/dialog_template.h"
-#include "platform/owl/types.h"
 
 class TInitial;
-
-namespace owl {
-class TApplication;
-}  // namespace owl
-
-// The hourglass while a list is built or searched; the cursor before it comes back at Restore or at
-// the end of the scope.
-class TWaitCursor {
- public:
-  TWaitCursor();
-  ~TWaitCursor() { Restore(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-  void Restore();
-
- private:
-  owl::TApplication* app_;
-  owl::TCursor saved_ = owl::TCursor::Arrow;
-};
 
 inline constexpr std::string_view kGroupHeaderOpen = "【";
 inline constexpr std::string_view kNewTitleRow = "未処理タイトルリスト";

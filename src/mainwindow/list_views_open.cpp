@@ -1,6 +1,9 @@
 // Opening what a row of the main list stands for: the list windows and logs in browse mode, the
 // configuration dialogs in setup mode; and the two lookups other code asks of the main list.
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "helpers/line_reader.h"
 #include "mainwindow/list_views.h"
@@ -14,142 +17,149 @@
 
 namespace {
 
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+// How an area of the table below opens.
+enum class TAreaOpens {
+  LogList,         // ViewLog: the log browser's list, or the outside viewer
+  Reader,          // the reader on the file in the viewed month
+  ReaderOrViewer,  // with the log browser the reader, else the outside viewer on the file in logpath
+};
 
-// The fixed areas that open a log of the store by their code.
-struct TAreaLog {
+// The fixed areas of the service, by their code: the file of the store they show, the window's
+// title and the log list's area or the reader's view.
+struct TArea {
   std::string_view code;
   std::string_view file;
   std::string_view title;
   std::string_view kind;
+  TAreaOpens opens;
 };
-constexpr std::array kAreaLogs = {
-    TAreaLog{"mail", "mail", "電子メール", "MAIL"},
-    TAreaLog{"news", "nifnews", "今週のお知らせ", "NEWS"},
-    TAreaLog{"clip", "clip", "クリッピングサービス", "CLIP"},
-    TAreaLog{"clip1", "clip1", "クリッピングサービス１", "CLIP"},
-    TAreaLog{"clip2", "clip2", "クリッピングサービス２", "CLIP"},
-    TAreaLog{"clip3", "clip3", "クリッピングサービス３", "CLIP"},
-    TAreaLog{"bill", "bill", "課金情報", "BILL"},
+constexpr std::array kAreas = {
+    TArea{"mail", "mail", "電子メール", "MAIL", TAreaOpens::LogList},
+    TArea{"news", "nifnews", "今週のお知らせ", "NEWS", TAreaOpens::LogList},
+    TArea{"flash", "flash", "フラッシュニュース", "FLASH", TAreaOpens::Reader},
+    TArea{"opening", "opening.log", "オープニングメッセージ", "EDIT", TAreaOpens::Reader},
+    TArea{"clip", "clip", "クリッピングサービス", "CLIP", TAreaOpens::LogList},
+    TArea{"clip1", "clip1", "クリッピングサービス１", "CLIP", TAreaOpens::LogList},
+    TArea{"clip2", "clip2", "クリッピングサービス２", "CLIP", TAreaOpens::LogList},
+    TArea{"clip3", "clip3", "クリッピングサービス３", "CLIP", TAreaOpens::LogList},
+    TArea{"bill", "bill", "課金情報", "BILL", TAreaOpens::LogList},
+    TArea{"prof", "prof", "会員情報", "EDIT", TAreaOpens::ReaderOrViewer},
+    TArea{"sdl", "sdl.log", "送信簿", "EDIT", TAreaOpens::Reader},
 };
+
+const TArea* FindArea(std::string_view code) {
+  for (const TArea& a : kAreas)
+    if (code == a.code) return &a;
+  return nullptr;
+}
+
+// The forum slot whose list position is `row`, or -1 (the list was rebuilt meanwhile).
+int ForumAtRow(const TInitial& s, int row) {
+  for (int i = 0; i < static_cast<int>(kForumCount) && !s.forums[static_cast<std::size_t>(i)].code.empty(); ++i)
+    if (s.forums[static_cast<std::size_t>(i)].listPosition == row) return i;
+  return -1;
+}
 
 }  // namespace
 
 void TMainWindow::OpenListEntry() {
-  TInitial& s = *settings_;
-  const std::vector<int> rows = SelectedRows();
+  const std::vector<int> rows = mainList_.GetSelIndexes();
   if (rows.empty()) return;
   const int r = rows.front();
   const std::string text = mainList_.GetString(r);
-
   if (text == kNewTitleRow) {
-    if (comSettings_->Online) {
-      ShowMessage(messages_->GetText(142), 39, win::MB_OK | win::MB_ICONEXCLAMATION);
-    } else if (dosfs::TFile log = dosfs::TFile::Open("newttl.log", "rt"); log) {
-      log.Close();
-      TWindowRequest request;
-      request.kind = TWindowKind::NewTitleList;
-      request.templateRef = *MainListVariant(s, 2, true);
-      OpenWindow(request);
-    } else {
-      ShowMessage(messages_->GetText(144), 5, win::MB_OK | win::MB_ICONEXCLAMATION);
-    }
-    mainList_.SetSel(r, false);
-    return;
-  }
-
-  if (BeginsWith(text, kGroupHeaderOpen)) {
-    GroupFilter = r + 1;
-    if (s.libraryView) {
+    OpenNewTitleList();
+  } else if (std::string_view(text).starts_with(kGroupHeaderOpen)) {
+    PatrolState().GroupFilter = r + 1;
+    if (settings_->libraryView) {
       ShowLibraryList();
     } else {
       ShowForumList();
     }
-    return;
+    return;  // the header row stays selected
+  } else if (const int f = ForumAtRow(*settings_, r); f >= 0) {
+    OpenForumEntry(f, text);
   }
+  mainList_.SetSel(r, false);
+}
 
-  TWaitCursor wait;
-  int f = -1;
-  for (int i = 0; i < static_cast<int>(kForumCount) && !s.forums[static_cast<std::size_t>(i)].code.empty(); ++i) {
-    if (s.forums[static_cast<std::size_t>(i)].listPosition == r) {
-      f = i;
-      break;
-    }
+void TMainWindow::OpenNewTitleList() {
+  if (comSettings_->Online) {
+    ShowMessage(messages_->GetText(142), 39, win::MB_OK | win::MB_ICONEXCLAMATION);
+  } else if (dosfs::TFile log = dosfs::TFile::Open("newttl.log", "rt"); log) {
+    log.Close();
+    TWindowRequest request;
+    request.kind = TWindowKind::NewTitleList;
+    request.templateRef = *MainListVariant(*settings_, 2, true);
+    OpenWindow(request);
+  } else {
+    ShowMessage(messages_->GetText(144), 5, win::MB_OK | win::MB_ICONEXCLAMATION);
   }
-  if (f < 0) {
-    // The row belongs to no forum (the list was rebuilt meanwhile): nothing to open.
-    mainList_.SetSel(r, false);
-    return;
-  }
+}
+
+void TMainWindow::OpenForumEntry(int f, const std::string& rowText) {
+  const TInitial& s = *settings_;
   const TForum& forum = s.forums[static_cast<std::size_t>(f)];
-  const std::string code = forum.code;
-  const bool topic = logstore::IsTopicForum(s.logpath, code);
-  wait.Restore();
-
+  const std::string& code = forum.code;
+  bool topic = false;
+  {
+    TWaitCursor wait;
+    topic = logstore::IsTopicForum(s.logpath, code);
+  }
   TWindowRequest list;
   list.templateRef = *MainListVariant(s, 4, true);
   list.index = f;
   list.mainList = &mainList_;
-  TWindowRequest reader;
-  reader.kind = TWindowKind::Reader;
-  reader.templateRef = *MainListVariant(s, 25, true);
-  reader.area = "EDIT";
-  const std::string& logDir = CurrentLogDirectory();
-
-  const TAreaLog* area = nullptr;
-  for (const TAreaLog& a : kAreaLogs) {
-    if (code == a.code) area = &a;
-  }
 
   if (topic) {
     list.kind = TWindowKind::TopicList;
     OpenWindow(list);
-  } else if (area) {
-    ViewLog(area->file, area->title, area->kind);
+  } else if (const TArea* area = FindArea(code)) {
+    if (area->opens == TAreaOpens::LogList) {
+      ViewLog(area->file, area->title, area->kind);
+    } else if (area->opens == TAreaOpens::ReaderOrViewer && !s.browser) {
+      LaunchProgram(s.viewpath, dosfs::Join(s.logpath, area->file), true);
+    } else {
+      OpenReader(area->title, area->file, area->kind);
+    }
   } else if (code.find("mailid") != std::string::npos) {
-    ViewLog(code + ".log", text, "MAIL");
+    ViewLog(code + ".log", rowText, "MAIL");
   } else if (code == "bbs") {
     list.kind = TWindowKind::BoardList;
     OpenWindow(list);
-  } else if (code == "flash") {
-    reader.area = "FLASH";
-    reader.title = "フラッシュニュース";
-    reader.path = dosfs::Join(logDir, "flash");
-    OpenWindow(reader);
-  } else if (code == "opening") {
-    reader.title = "オープニングメッセージ";
-    reader.path = dosfs::Join(logDir, "opening.log");
-    OpenWindow(reader);
-  } else if (code == "prof") {
-    if (s.browser) {
-      reader.title = "会員情報";
-      reader.path = dosfs::Join(logDir, "prof");
-      OpenWindow(reader);
-    } else {
-      LaunchProgram(s.viewpath, dosfs::Join(s.logpath, "prof"), true);
-    }
-  } else if (code == "sdl") {
-    reader.title = "送信簿";
-    reader.path = dosfs::Join(logDir, "sdl.log");
-    OpenWindow(reader);
   } else if (forum.title == upkeep::HeadTitle(upkeep::kHomePartyHead, code)) {
-    if (s.browser) {
-      TWindowRequest log;
-      log.kind = TWindowKind::LogList;
-      log.templateRef = *MainListVariant(s, 28, true);
-      log.index = f;
-      log.title = "ホームパーティ";
-      log.path = dosfs::Join(dosfs::Join(logDir, "hp"), code);
-      log.area = "PARTY";
-      OpenWindow(log);
-    } else {
-      ViewLog("hp/" + code, "ホームパーティ", "PARTY");
-    }
+    OpenHomeParty(f);
   } else {
     list.kind = TWindowKind::RoomList;
     OpenWindow(list);
   }
-  mainList_.SetSel(r, false);
+}
+
+void TMainWindow::OpenReader(std::string_view title, std::string_view file, std::string_view view) {
+  TWindowRequest reader;
+  reader.kind = TWindowKind::Reader;
+  reader.templateRef = *MainListVariant(*settings_, 25, true);
+  reader.title = std::string(title);
+  reader.path = dosfs::Join(CurrentLogDirectory(), file);
+  reader.area = std::string(view);
+  OpenWindow(reader);
+}
+
+void TMainWindow::OpenHomeParty(int f) {
+  const TInitial& s = *settings_;
+  const std::string& code = s.forums[static_cast<std::size_t>(f)].code;
+  if (!s.browser) {
+    ViewLog("hp/" + code, "ホームパーティ", "PARTY");
+    return;
+  }
+  TWindowRequest log;
+  log.kind = TWindowKind::LogList;
+  log.templateRef = *MainListVariant(s, 28, true);
+  log.index = f;
+  log.title = "ホームパーティ";
+  log.path = dosfs::Join(dosfs::Join(CurrentLogDirectory(), "hp"), code);
+  log.area = "PARTY";
+  OpenWindow(log);
 }
 
 void TMainWindow::ViewLog(std::string_view fileName, std::string_view title, std::string_view kind) {
@@ -174,8 +184,8 @@ void TMainWindow::OpenSetupEntry() {
   if (mainList_.GetSelCount() != 1) return;
   const int r = mainList_.GetSelIndexes().front();
   const std::string text = mainList_.GetString(r);
-  if (BeginsWith(text, kGroupHeaderOpen)) {
-    GroupFilter = r;
+  if (std::string_view(text).starts_with(kGroupHeaderOpen)) {
+    PatrolState().GroupFilter = r;
     ShowAccessList();
     return;
   }
@@ -187,7 +197,7 @@ void TMainWindow::OpenSetupEntry() {
   const auto openEntry = [this, &s](int d) {
     // A label that names no entry (the list was rebuilt meanwhile) opens nothing.
     if (d < 0 || d >= static_cast<int>(kForumCount) || s.accessTitles[static_cast<std::size_t>(d)].code.empty()) return;
-    const bool forum = BeginsWith(s.accessTitles[static_cast<std::size_t>(d)].label, kForumMark);
+    const bool forum = std::string_view(s.accessTitles[static_cast<std::size_t>(d)].label).starts_with(kForumMark);
     std::optional<owl::TTemplateRef> variant = MainListVariant(s, forum ? 17 : 16, false);
     if (!variant) return;
     TWindowRequest request;
@@ -198,7 +208,7 @@ void TMainWindow::OpenSetupEntry() {
     OpenWindow(request, true);
   };
 
-  if (Course == 5) {
+  if (PatrolState().Course == 5) {
     if (r == 0) {
       std::optional<owl::TTemplateRef> variant = MainListVariant(s, 18, false);
       if (!variant) return;

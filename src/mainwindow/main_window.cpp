@@ -2,10 +2,12 @@
 #include "mainwindow/main_window.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
+#include "patrol/course_selection.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/text/cp932.h"
@@ -49,13 +51,15 @@ DEFINE_RESPONSE_TABLE(TMainWindow, owl::TDialog,
 
 namespace {
 
-const char* const kBrowseLabels[5] = {"リスト更新(&1)", "未読(&2)", "最新(&3)", "全部(&4)", "ライブラリ(&5)"};
-const char* const kPatrolLabels[5] = {"巡回１(&1)", "巡回２(&2)", "巡回３(&3)", "巡回４(&4)", "直ちに巡回(&5)"};
-const char* const kSetupLabels[5] = {"設定１(&1)", "設定２(&2)", "設定３(&3)", "設定４(&4)", "全リスト(&5)"};
+constexpr std::array<const char*, 5> kBrowseLabels = {"リスト更新(&1)", "未読(&2)", "最新(&3)", "全部(&4)",
+                                                     "ライブラリ(&5)"};
+constexpr std::array<const char*, 5> kSetupLabels = {"設定１(&1)", "設定２(&2)", "設定３(&3)", "設定４(&4)",
+                                                    "全リスト(&5)"};
 constexpr int kModeButtons[5] = {kModeButton1, kModeButton2, kModeButton3, kModeButton4, kModeButton5};
 
-constexpr unsigned kTimerMs = 10000;
-constexpr int kRequestCaption = 15;
+// Captions of the library's text table for the steps the window reports on.
+constexpr int kCaptionFirstRun = 25;
+constexpr int kCaptionArchive = 31;
 
 }  // namespace
 
@@ -89,6 +93,7 @@ TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, st
       comSettings_(std::make_unique<TCominit>(*settings_)),
       messages_(std::make_unique<Message>()),
       childWindows_(std::make_unique<TWindowRegist>()),
+      patrol_(*this, *this, *this),
       factory_(factory) {
   // The stored ID set is switched to by the ID selector's code once it exists; until then the
   // standard communication settings are loaded.
@@ -141,9 +146,8 @@ void TMainWindow::SetupWindow() {
   DrawPatrolPicture();
   AnimationFrame = 0;
 
-  startDirectory_ = dosfs::CurrentDirectory();
-  ManualSelection = false;
-  Course = 0;
+  PatrolState().ManualSelection = false;
+  PatrolState().Course = 0;
 
   TerminalStep();
 
@@ -153,7 +157,7 @@ void TMainWindow::SetupWindow() {
   if (s.mainmode == 1) {
     ShowPatrolMode();
   } else if (s.mainmode == 2) {
-    Course = 5;
+    PatrolState().Course = 5;
     ShowSetupMode();
   } else {
     ShowBrowseMode();
@@ -163,12 +167,8 @@ void TMainWindow::SetupWindow() {
   owl::TRadioButton(this, kBusinessIdRadio).SetCheck(s.idsel != 0 ? 1 : 0);
   owl::TRadioButton(this, kPersonalIdRadio).SetCheck(s.idsel != 0 ? 0 : 1);
 
-  const int minute = app ? MinuteOfDay(app->Clock().LocalNow()) : 0;
-  LastMailCheck = minute;
-  LastTimedPatrol = minute;
-  if (app) ResetTimedMarks(*this, app->Clock());
-
-  StartUpPatrol(minute);
+  ResetTimedMarks(PatrolState(), Clock());
+  patrol_.StartUpPatrol(MinuteOfDay(Clock().LocalNow()));
 
   UpdateMonthMenu();
   if (Frame() && Frame()->Menu()) {
@@ -177,7 +177,7 @@ void TMainWindow::SetupWindow() {
     if (!s.terminal) menu->GrayItem(kCmTitleAgent, true);
   }
 
-  StartTimer();
+  patrol_.StartTimer();
   ProbeTcpIp();
   OfferMonthlyArchive();
 }
@@ -206,53 +206,15 @@ void TMainWindow::StorePlacement() {
   s.icon_y = static_cast<std::int16_t>(p.minPosition.y);
 }
 
+// Without the engine's INI file the outside terminal is used, and without the terminal's INI file
+// either the program is not set up. The check of the terminal's INI file and scripts comes with the
+// terminal set-up; until then nothing claims to have checked them.
 void TMainWindow::TerminalStep() {
-  TInitial& s = *settings_;
-  bool firstRun = false;
-  if (!dosfs::SearchPath("lembrak.ini")) {
-    s.terminal = false;
-    firstRun = true;
-  }
-  if (!s.terminal) {
-    std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
-    const bool opens = ini && dosfs::TFile::Open(*ini, "rt").IsOpen();
-    if (firstRun && !opens) {
-      RunFirstSetup();
-    } else {
-      CheckTerminalIni(ini.value_or(std::string()), firstRun);
-    }
-  }
-  if (!s.terminal) CheckTerminalScripts(startDirectory_);
-}
-
-void TMainWindow::StartUpPatrol(int minute) {
-  TInitial& s = *settings_;
-  if (!s.enableauto || minute < s.autoopen || minute > s.autoclose) return;
-  s.mainmode = 1;
-  Course = 1;
-  if (s.shareauto) AppendCheckShare();
-  ShowPatrolMode();
-  SelectCourseRows(1);
-  const bool rtc = s.rtcflag;
-  s.rtcflag = false;
-  const bool written = WriteCourseMok(1);
-  RestoreCourseCaption(1);
-  // A patrol file that could not be written starts nothing.
-  if (written) StartPatrol();
-  s.rtcflag = rtc;
-  StartBlock = true;
-  s.autoRun = true;
-}
-
-void TMainWindow::StartTimer() {
-  TInitial& s = *settings_;
-  if (s.timeroff) return;
-  if (SetTimer(TimerId, kTimerMs)) {
-    PostMessage(owl::WM_USER, kRequestCaption, 0);
-  } else {
-    ShowMessage(messages_->GetError(56), 1, win::MB_OK | win::MB_ICONSTOP);
-    s.timeroff = true;
-  }
+  if (dosfs::SearchPath("lembrak.ini")) return;
+  settings_->terminal = false;
+  std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
+  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen()))
+    ShowNotAvailable(Message::kTextFirstRunNotBuilt, kCaptionFirstRun);
 }
 
 void TMainWindow::ProbeTcpIp() {
@@ -271,8 +233,9 @@ void TMainWindow::OfferMonthlyArchive() {
   const std::tm today = app->Clock().LocalNow();
   const std::uint32_t month = static_cast<std::uint32_t>((today.tm_year + 1900) * 100 + today.tm_mon + 1);
   if (month <= s.prev_divide || today.tm_mday < s.divide_period) return;
-  if (ShowMessage(messages_->GetText(126), 31, win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
-    ArchiveLogsByMonth();
+  if (ShowMessage(messages_->GetText(126), kCaptionArchive, win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
+    // The member has been told, so the offer waits for next month as after an archive.
+    ShowNotAvailable(Message::kTextArchiveNotBuilt, kCaptionArchive);
     s.prev_divide = month;
   } else {
     s.dividerun = false;
@@ -300,7 +263,7 @@ bool TMainWindow::CanClose() {
 
 // ---- modes ----
 
-void TMainWindow::SetModeLabels(const char* const labels[5]) {
+void TMainWindow::SetModeLabels(std::span<const char* const, 5> labels) {
   for (int i = 0; i < 5; ++i) owl::TButton(this, kModeButtons[i]).SetText(labels[i]);
 }
 
@@ -321,7 +284,7 @@ void TMainWindow::ShowBrowseMode() {
 }
 
 void TMainWindow::ShowPatrolMode() {
-  SetModeLabels(kPatrolLabels);
+  SetModeLabels(kPatrolModeLabels);
   SetStatus("巡回モード");
   ShowAccessList();
 }
@@ -336,9 +299,9 @@ void TMainWindow::PressModeButton(int button) {
   switch (settings_->mainmode) {
     case 1:
       if (button <= 4) {
-        SelectCourse(button);
+        patrol_.SelectCourse(button);
       } else {
-        WriteSelectionMok();
+        patrol_.WriteSelectionMok();
       }
       break;
     case 2:
@@ -358,7 +321,7 @@ void TMainWindow::PressModeButton(int button) {
       }
       break;
   }
-  Course = button;
+  PatrolState().Course = button;
 }
 
 void TMainWindow::CmBrowseMode() {
@@ -368,25 +331,25 @@ void TMainWindow::CmBrowseMode() {
 
 void TMainWindow::CmPatrolMode() {
   settings_->mainmode = 1;
-  ManualSelection = false;
-  Course = 0;
+  PatrolState().ManualSelection = false;
+  PatrolState().Course = 0;
   ShowPatrolMode();
 }
 
 void TMainWindow::CmSetupMode() {
   settings_->mainmode = 2;
-  Course = 5;
+  PatrolState().Course = 5;
   ShowSetupMode();
 }
 
 void TMainWindow::CmTop() {
-  GroupFilter = 0;
+  PatrolState().GroupFilter = 0;
   switch (settings_->mainmode) {
     case 1:
       ShowPatrolMode();
       break;
     case 2:
-      Course = 5;
+      PatrolState().Course = 5;
       ShowSetupMode();
       break;
     default:
@@ -403,7 +366,7 @@ void TMainWindow::CmTop() {
 void TMainWindow::EvListSelChange() {
   const int n = mainList_.GetSelCount();
   if (settings_->mainmode == 1) {
-    ManualSelection = true;
+    PatrolState().ManualSelection = true;
     const int caret = mainList_.GetCaretIndex();
     if (n > SelectionCount && caret + 1 < mainList_.GetCount()) {
       mainList_.SetCaretIndex(caret + 1, true);
@@ -491,4 +454,8 @@ void TMainWindow::AnimationStep() {
 
 int TMainWindow::ShowMessage(std::string_view text, int caption, unsigned flags) const {
   return win::MessageBox(text, messages_->GetCaption(caption), flags);
+}
+
+void TMainWindow::ShowNotAvailable(int text, int caption) const {
+  ShowMessage(messages_->GetText(text), caption, win::MB_OK | win::MB_ICONINFORMATION);
 }

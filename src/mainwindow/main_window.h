@@ -4,20 +4,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dll/communication_settings.h"
 #include "dll/message_text.h"
 #include "dll/window_list.h"
-#include "mok/patrol_file.h"
-#include "patrol/patrol_host.h"
 #include "mainwindow/window_factory.h"
+#include "patrol/patrol_control.h"
+#include "patrol/patrol_host.h"
+#include "patrol/patrol_timer.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
 #include "settings/initial.h"
@@ -33,10 +32,11 @@ std::string FolderOf(std::string_view path);
 // cannot be started is reported in a message box. True when it started.
 bool LaunchProgram(std::string_view program, std::string_view dosPath, bool viewer);
 
-// The patrol and timer members (ManualSelection, Course, StartWait, ...) come from TPatrolMembers.
-class TMainWindow : public owl::TDialog, public TPatrolMembers {
+// The patrol state and its steps belong to the patrol control (Patrol()); the window shows what it
+// asks for and gives it what it reads.
+class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSources {
  public:
-  static constexpr unsigned TimerId = 1;
+  static constexpr unsigned TimerId = kMainTimerId;
   static constexpr int kIdlePicture = 33;
   static constexpr int kAnimationFrames = 32;
   static constexpr owl::TIcon kNewMailIcon = 501;
@@ -53,68 +53,72 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   bool CanClose() override;
 
   // ---- modes ----
-  void ShowBrowseMode();
-  void ShowPatrolMode();
-  void ShowSetupMode();
+  void ShowBrowseMode() override;
+  void ShowPatrolMode() override;
+  void ShowSetupMode() override;
   // Acts as mode button 1-5 in the current mode, then Course := button.
-  void PressModeButton(int button);
+  void PressModeButton(int button) override;
   // Checks the login and line radios and the MOK toggle from the settings.
-  void CheckOptionRadios();
+  void CheckOptionRadios() override;
   // Closes the frame with end code 2 (CanClose first): the program ends.
-  void CloseProgram();
+  void CloseProgram() override;
+  // Gives the twelve month items of the menu the settings' month names.
+  void UpdateMonthMenu() override;
 
   // ---- list views (list_views*.cpp) ----
-  void ShowUpdatedList();
-  void ShowUnreadList();
-  void ShowPatrolledList();
+  void ShowUpdatedList() override;
+  void ShowUnreadList() override;
+  void ShowPatrolledList() override;
   void ShowAllForums();
-  void ShowLibraryList();
-  void ShowNewestList();
+  void ShowLibraryList() override;
+  void ShowNewestList() override;
   void ShowForumList();
   void ShowCourseList(int course);
-  void ShowAccessList();
-  void OpenListEntry();
-  void OpenSetupEntry();
-  void ViewLog(std::string_view fileName, std::string_view title, std::string_view kind);
+  void ShowAccessList() override;
   // The first message number of a room whose titles are fetched with a limit (0 for none).
-  std::uint16_t GetTitleLimitStart(int forum, int room) const;
+  std::uint16_t GetTitleLimitStart(int forum, int room) const override;
   // Index of the first access-title entry labelled `label`, else the number of used entries.
   int FindAccessTitleByLabel(std::string_view label) const;
 
   // ---- picture ----
-  void AnimationStep();
+  void AnimationStep() override;
   // Back to the idle picture (bitmap 33), drawn at once.
-  void ShowIdlePicture();
-  void EvPaint();
+  void ShowIdlePicture() override;
 
-  // ---- steps that belong to the patrol, timer, terminal and archive code ----
-  // Selects the rows of course 1-5 (each code's first access-title entry); returns how many.
-  int SelectCourseRows(int course);
-  void RestoreCourseCaption(int course);
-  // Writes the patrol file for course 1-5 from the selected rows, then clears the selection and
-  // ManualSelection (course 5 also restores the caption of Course) and saves; false when it was not
-  // written.
-  bool WriteCourseMok(int course);
-  // Writes the patrol file for the selected rows, then the patrol-list check or the start; clears
-  // the selection and ManualSelection, restores the caption of Course and saves, written or not.
-  void WriteSelectionMok();
-  void SelectCourse(int course);
-  void StartPatrol();
-  void RunPatrolListCheck();
-  void RunFirstSetup();
-  void CheckTerminalIni(const std::string& iniPath, bool firstRun);
-  void CheckTerminalScripts(const std::string& sourceDirectory);
-  void ArchiveLogsByMonth();
-  void AppendCheckShare();
-  void UpdateMonthMenu();
-  void EvTimer(unsigned timerId);
-  owl::LRESULT EvUserCommand(owl::WPARAM request, owl::LPARAM argument);
-  // The title agent's run for the forum whose titles just arrived (comes with the title agent).
-  void RunTitleAgent(const std::string& forumCode);
-  // The divided-forum registration the engine asked for (comes with the menu commands).
-  void OpenDividedForumDialog();
+  // ---- what it owns ----
+  TInitial& Settings() override { return *settings_; }
+  const TInitial& Settings() const { return *settings_; }
+  TCominit& ComSettings() override { return *comSettings_; }
+  const Message& Messages() const override { return *messages_; }
+  TWindowRegist& ChildWindows() override { return *childWindows_; }
+  TPatrolControl& Patrol() { return patrol_; }
+  const TPatrolControl& Patrol() const { return patrol_; }
+  owl::TListBox& MainList() { return mainList_; }
+  const owl::TListBox& MainList() const { return mainList_; }
+  const std::string& CommandLine() const { return commandLine_; }
+  // The frame window (the parent), or null when the window stands alone.
+  owl::TWindow* Frame() const { return Parent(); }
+
+  // ---- state ----
+  int PatrolPicture = kIdlePicture;
+  owl::TRect ClientArea;
+  owl::TRect PictureRect;
+  owl::TIcon NewMailIcon = 0;
+  int SelectionCount = 0;
+  bool FirstRunPending = false;
+  int AnimationFrame = 0;
+
+  DECLARE_RESPONSE_TABLE(TMainWindow);
+
+ private:
+  enum TLoginStyle { kLoginOnly, kNoLogout, kNormal };
 
   // ---- handlers ----
+  void EvPaint();
+  void EvTimer(unsigned timerId) { patrol_.EvTimer(timerId); }
+  owl::LRESULT EvUserCommand(owl::WPARAM request, owl::LPARAM argument) {
+    return patrol_.EvUserCommand(request, argument);
+  }
   void CmEnter() {}
   void CmEscape() {}
   void EvListSelChange();
@@ -141,34 +145,28 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   void EvMemberId(unsigned);
   void CmMenu(int command);
 
-  // ---- what it owns ----
-  TInitial& Settings() { return *settings_; }
-  const TInitial& Settings() const { return *settings_; }
-  TCominit& ComSettings() { return *comSettings_; }
-  const Message& Messages() const { return *messages_; }
-  TWindowRegist& ChildWindows() { return *childWindows_; }
-  owl::TListBox& MainList() { return mainList_; }
-  const owl::TListBox& MainList() const { return mainList_; }
-  const std::string& CommandLine() const { return commandLine_; }
-  // The frame window (the parent), or null when the window stands alone.
-  owl::TWindow* Frame() const { return Parent(); }
+  // ---- what the patrol control shows and reads (main_window_patrol.cpp) ----
+  void ShowMailIcon(bool newMail) override;
+  void OpenDividedForumDialog() override;
+  void ExitSession() override;
+  const win::TClock& Clock() const override;
+  std::unique_ptr<TPatrolEngine> MakeEngine() override { return nullptr; }
 
-  // ---- state (names as the timer and the patrol code use them) ----
-  int PatrolPicture = kIdlePicture;
-  owl::TRect ClientArea;
-  owl::TRect PictureRect;
-  owl::TIcon NewMailIcon = 0;
-  int SelectionCount = 0;
-  bool FirstRunPending = false;
-  int AnimationFrame = 0;
-  // Makes the engine of the next built-in patrol; unset, the default engine is used.
-  std::function<std::unique_ptr<TPatrolEngine>()> EngineFactory;
+  // ---- openers (list_views_open.cpp) ----
+  void OpenListEntry();
+  void OpenSetupEntry();
+  void ViewLog(std::string_view fileName, std::string_view title, std::string_view kind);
+  void OpenNewTitleList();
+  // Opens the window or log of forum slot `forum`, whose row shows `rowText`.
+  void OpenForumEntry(int forum, const std::string& rowText);
+  // The reader in its view `view` ("EDIT" or "FLASH") on `file` in the viewed month.
+  void OpenReader(std::string_view title, std::string_view file, std::string_view view);
+  // A Home Party's log: the log browser's list, or the outside viewer.
+  void OpenHomeParty(int forum);
 
-  DECLARE_RESPONSE_TABLE(TMainWindow);
-
- private:
-  enum TLoginStyle { kLoginOnly, kNoLogout, kNormal };
-  void SetModeLabels(const char* const labels[5]);
+  TPatrolMembers& PatrolState() { return patrol_.Members(); }
+  const TPatrolMembers& PatrolState() const { return patrol_.Members(); }
+  void SetModeLabels(std::span<const char* const, 5> labels);
   void SetStatus(std::string_view text);
   void SetLoginStyle(TLoginStyle style);
   void SetLineKind(int kind);
@@ -176,18 +174,11 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   void StorePlacement();
   void DrawPatrolPicture();
   void TerminalStep();
-  void StartUpPatrol(int minute);
-  void StartTimer();
   void ProbeTcpIp();
   void OfferMonthlyArchive();
   void SwitchLogMonth(int command);
-  std::vector<int> SelectedRows() const;
-  // The closing steps of both patrol-file writers: selection cleared, ManualSelection cleared, the
-  // caption of `Course` restored when `restoreCaption`, settings saved.
-  void FinishPatrolFile(bool restoreCaption);
-  // Runs the patrol file generator on the selected rows under the hourglass and shows its message.
-  TPatrolResult RunPatrolFileGenerator(
-      const std::function<TPatrolResult(TPatrolFileGenerator&, std::span<const int>)>& write);
+  // Tells the member that `text` of the text table names a step this version does not have.
+  void ShowNotAvailable(int text, int caption) const;
   std::string GroupName(int group) const;
   void AddGroupHeaders();
   // Opens a window of the factory modeless (registered in ChildWindows) or, with `modal`, runs it.
@@ -203,7 +194,9 @@ class TMainWindow : public owl::TDialog, public TPatrolMembers {
   std::unique_ptr<TCominit> comSettings_;
   std::unique_ptr<Message> messages_;
   std::unique_ptr<TWindowRegist> childWindows_;
+  TPatrolControl patrol_;
   TWindowFactory* factory_;
   std::optional<owl::TFont> font_;
   std::string startDirectory_;
+  win::TClock fallbackClock_;  // while the window belongs to no application
 };

@@ -1,17 +1,10 @@
-// TMainWindow: the buttons that open windows or programs, the menu commands, the log-month switch,
-// course rows and the hand-over points to the terminal, archive and menu code.
-#include <span>
-
-#include "patrol/course_selection.h"
-#include "mainwindow/list_views.h"
+// TMainWindow: the buttons that open windows or programs, the menu commands and the log-month switch.
 #include "mainwindow/main_window.h"
-#include "mok/patrol_file.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/win/exec.h"
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
-#include "dll/mok_message.h"
 
 using namespace res;
 
@@ -103,63 +96,3 @@ void TMainWindow::UpdateMonthMenu() {
   owl::TMenu* menu = Frame()->MutableMenu();
   for (int k = 0; k < 12; ++k) menu->SetTitle(kCmFirstMonth + k, settings_->oldlogname[static_cast<std::size_t>(k)]);
 }
-
-// ---- courses and the patrol file ----
-
-std::vector<int> TMainWindow::SelectedRows() const { return mainList_.GetSelIndexes(); }
-
-int TMainWindow::SelectCourseRows(int course) { return ::SelectCourseRows(*settings_, mainList_, course); }
-
-void TMainWindow::RestoreCourseCaption(int course) { ::RestoreCourseCaption(*this, course); }
-
-TPatrolResult TMainWindow::RunPatrolFileGenerator(
-    const std::function<TPatrolResult(TPatrolFileGenerator&, std::span<const int>)>& write) {
-  const win::TClock fallback;
-  const win::TClock& clock = App() ? App()->Clock() : fallback;
-  TPatrolResult result;
-  {
-    TWaitCursor wait;
-    TPatrolFileGenerator generator(*settings_, clock,
-                                   [this](int forum, int room) { return GetTitleLimitStart(forum, room); });
-    result = write(generator, SelectedRows());
-  }
-  if (result.message) ShowMokMessage(*result.message, *messages_);
-  return result;
-}
-
-bool TMainWindow::WriteCourseMok(int course) {
-  const TPatrolResult result = RunPatrolFileGenerator(
-      [course](TPatrolFileGenerator& g, std::span<const int> rows) { return g.WriteCourseMok(course, rows); });
-  FinishPatrolFile(course == 5);
-  return result.written;
-}
-
-void TMainWindow::WriteSelectionMok() {
-  const TPatrolResult result = RunPatrolFileGenerator(
-      [](TPatrolFileGenerator& g, std::span<const int> rows) { return g.WriteSelectionMok(rows); });
-  if (result.written) {
-    if (settings_->checkmok) {
-      RunPatrolListCheck();
-    } else {
-      StartPatrol();
-    }
-  }
-  // Also when the file could not be written: the selection is cleared and the settings saved.
-  FinishPatrolFile(true);
-}
-
-void TMainWindow::FinishPatrolFile(bool restoreCaption) {
-  mainList_.SetSel(-1, false);
-  ManualSelection = false;
-  if (restoreCaption) RestoreCourseCaption(Course);
-  // Keeps the cleared one-shot flags, the course-5 codes and the room fetch days.
-  settings_->Save();
-}
-
-// ---- hand-over points whose work arrives with the terminal, archive and menu code ----
-
-void TMainWindow::RunFirstSetup() {}
-void TMainWindow::CheckTerminalIni(const std::string&, bool) {}
-void TMainWindow::CheckTerminalScripts(const std::string&) {}
-void TMainWindow::ArchiveLogsByMonth() {}
-void TMainWindow::AppendCheckShare() {}

@@ -33,10 +33,11 @@ bool Contains(const std::vector<std::string>& list, std::string_view code) {
 
 }  // namespace
 
-TPatrolFileGenerator::TPatrolFileGenerator(TInitial& settings, const win::TClock& clock,
+TPatrolFileGenerator::TPatrolFileGenerator(TInitial& settings, const win::TClock& clock, TPatrolOptions options,
                                            TTitleLimitStart titleLimitStart, std::string retryList)
     : settings_(settings),
       clock_(clock),
+      options_(options),
       titleLimitStart_(std::move(titleLimitStart)),
       retryList_(std::move(retryList)) {}
 
@@ -136,9 +137,9 @@ void TPatrolFileGenerator::WriteOptions() {
       {"*LOGDATE", s.logsel},
       {"*HOSOKU", s.hosoku},
       {"*INTERNET", s.internet || s.highspeed == 3},
-      {"*SKIPMOK", s.skipmok},
+      {"*SKIPMOK", options_.skipMok},
       {"*MYARTICLE", s.myarticle},
-      {"*RTC", s.rtcflag},
+      {"*RTC", options_.rtc},
       {"*IDCHECKOFF", !s.idcheck},
       {"*LIBSCAN", s.libscan},
       {"*NOCOMMENT", s.nocomment},

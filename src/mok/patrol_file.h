@@ -18,6 +18,14 @@
 #include "platform/win/clock.h"
 #include "settings/initial.h"
 
+// What kind of patrol the file is written and started for. The caller builds it: from the settings
+// for a patrol the member asks for, by the timer's rules for a timed one.
+struct TPatrolOptions {
+  bool skipMok = false;  // the MOK file is not split before the patrol (*SKIPMOK)
+  bool iconic = false;   // the outside terminal starts minimized
+  bool rtc = false;      // *RTC
+};
+
 struct TPatrolResult {
   bool written = false;               // ttlmok. holds the new patrol file, complete
   std::optional<TMokMessage> message; // error text 1, caption 1 when it could not be written
@@ -29,10 +37,11 @@ class TPatrolFileGenerator {
   // for forum slot `forum` and room 1-21; the main window answers it from the forum menu file.
   using TTitleLimitStart = std::function<std::uint16_t(int forum, int room)>;
 
-  // `settings` and `clock` must outlive the generator. retryList is the engine's list of areas it
-  // could not enter ("crowded.log" in the current directory).
-  TPatrolFileGenerator(TInitial& settings, const win::TClock& clock, TTitleLimitStart titleLimitStart = {},
-                       std::string retryList = "crowded.log");
+  // `settings` and `clock` must outlive the generator; `options` say what kind of patrol the files are
+  // for. retryList is the engine's list of areas it could not enter ("crowded.log" in the current
+  // directory).
+  TPatrolFileGenerator(TInitial& settings, const win::TClock& clock, TPatrolOptions options,
+                       TTitleLimitStart titleLimitStart = {}, std::string retryList = "crowded.log");
 
   // Writes ttlmok. for course 1-5; selectedRows are the selected rows of the main list in patrol mode
   // (row i = access-title entry i). For course 5 the selected rows are the patrol and are copied into
@@ -81,6 +90,7 @@ class TPatrolFileGenerator {
 
   TInitial& settings_;
   const win::TClock& clock_;
+  TPatrolOptions options_;
   TTitleLimitStart titleLimitStart_;
   std::string retryList_;
 

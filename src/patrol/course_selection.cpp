@@ -1,4 +1,4 @@
-// The course buttons' two-press state machine.
+// The course buttons' two-press state machine and the patrol-list check.
 #include "patrol/course_selection.h"
 
 #include <cstdio>
@@ -6,24 +6,43 @@
 #include <vector>
 
 #include "dll/check_mok_dialog.h"
-#include "dll/communication_settings.h"
 #include "dll/message_text.h"
-#include "patrol/patrol_start.h"
+#include "patrol/patrol_control.h"
 #include "platform/owl/controls.h"
 #include "platform/win/message_box.h"
+#include "resources/main_window_template.h"
 #include "settings/initial.h"
 
 namespace {
 
-constexpr int kMainList = 101;
-constexpr int kStatusLine = 115;
-constexpr int kCourseButtons[4] = {162, 161, 113, 114};
-const char* const kCourseLabels[4] = {"巡回１(&1)", "巡回２(&2)", "巡回３(&3)", "巡回４(&4)"};
+constexpr std::array<int, 4> kCourseButtons = {res::kModeButton1, res::kModeButton2, res::kModeButton3,
+                                               res::kModeButton4};
 
 bool CourseHasCodes(const TInitial& settings, int course) {
   for (const std::string& code : settings.accessList.courses[static_cast<std::size_t>(course - 1)])
     if (!code.empty()) return true;
   return false;
+}
+
+// After a manual change of the selection: the selected rows become course `course` (when the member
+// agrees), or an empty selection empties it.
+void StoreSelectionAsCourse(TInitial& s, const Message& texts, owl::TListBox& list, int course) {
+  auto& codes = s.accessList.courses[static_cast<std::size_t>(course - 1)];
+  const std::vector<int> rows = list.GetSelIndexes();
+  if (!rows.empty()) {
+    if (win::MessageBox(texts.GetText(25), texts.GetCaption(5), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
+      return;
+    for (std::string& code : codes) code.clear();
+    std::size_t k = 0;
+    for (int row : rows) {
+      if (row < 0 || static_cast<std::size_t>(row) >= kForumCount || k >= codes.size()) continue;
+      codes[k++] = s.accessTitles[static_cast<std::size_t>(row)].code;
+    }
+  } else if (CourseHasCodes(s, course)) {
+    for (std::string& code : codes) code.clear();
+  } else {
+    win::MessageBox(texts.GetText(24), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
+  }
 }
 
 }  // namespace
@@ -32,7 +51,7 @@ int CourseButtonId(int course) { return course >= 1 && course <= 4 ? kCourseButt
 
 void RestoreCourseCaption(owl::TWindow& window, int course) {
   if (course < 1 || course > 4) return;
-  owl::TButton(&window, kCourseButtons[course - 1]).SetText(kCourseLabels[course - 1]);
+  owl::TButton(&window, kCourseButtons[course - 1]).SetText(kPatrolModeLabels[course - 1]);
 }
 
 int SelectCourseRows(const TInitial& settings, owl::TListBox& list, int course) {
@@ -49,66 +68,48 @@ int SelectCourseRows(const TInitial& settings, owl::TListBox& list, int course) 
   return selected;
 }
 
-void SelectCourse(TPatrolHost& host, int course) {
+void TPatrolControl::SelectCourse(int course) {
   if (course < 1 || course > 4) return;
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  const Message& texts = host.Messages();
-  owl::TWindow& window = host.Window();
-  owl::TListBox list(&window, kMainList);
+  TInitial& s = sources_.Settings();
+  owl::TListBox list(&window_, res::kMainList);
 
   char status[64];
   std::snprintf(status, sizeof status, "巡回モード　選択コース%d", course);
-  owl::TStatic(&window, kStatusLine).SetText(status);
+  owl::TStatic(&window_, res::kStatusLine).SetText(status);
 
-  auto& codes = s.accessList.courses[static_cast<std::size_t>(course - 1)];
-  if (m.ManualSelection) {
-    const std::vector<int> rows = list.GetSelIndexes();
-    if (!rows.empty()) {
-      if (win::MessageBox(texts.GetText(25), texts.GetCaption(5), win::MB_YESNO | win::MB_ICONQUESTION) ==
-          win::IDYES) {
-        for (std::string& code : codes) code.clear();
-        std::size_t k = 0;
-        for (int row : rows) {
-          if (row < 0 || static_cast<std::size_t>(row) >= kForumCount || k >= codes.size()) continue;
-          codes[k++] = s.accessTitles[static_cast<std::size_t>(row)].code;
-        }
-      }
-    } else if (CourseHasCodes(s, course)) {
-      for (std::string& code : codes) code.clear();
-    } else {
-      win::MessageBox(texts.GetText(24), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
-    }
-    m.ManualSelection = false;
-    if (course != m.Course) RestoreCourseCaption(window, m.Course);
-    host.WriteCourseMok(course);
-    RestoreCourseCaption(window, course);
+  const TPatrolOptions options = MemberPatrol(s);
+  if (members_.ManualSelection) {
+    StoreSelectionAsCourse(s, sources_.Messages(), list, course);
+    members_.ManualSelection = false;
+    if (course != members_.Course) RestoreCourseCaption(window_, members_.Course);
+    WriteCourseMok(course, options);
+    RestoreCourseCaption(window_, course);
     return;
   }
 
-  if (course == m.Course && list.GetSelCount() > 0) {
-    const bool written = host.WriteCourseMok(course);
-    RestoreCourseCaption(window, course);
+  if (course == members_.Course && list.GetSelCount() > 0) {
+    const bool written = WriteCourseMok(course, options);
+    RestoreCourseCaption(window_, course);
     // A patrol file that could not be written starts nothing.
     if (!written) return;
     if (s.checkmok) {
-      RunPatrolListCheck(host);
+      RunPatrolListCheck();
     } else {
-      StartPatrol(host);
+      StartPatrol(options);
     }
     return;
   }
 
-  if (course != m.Course) list.SetSel(-1, false);
+  if (course != members_.Course) list.SetSel(-1, false);
   const int selected = SelectCourseRows(s, list, course);
-  RestoreCourseCaption(window, m.Course);
+  RestoreCourseCaption(window_, members_.Course);
   if (selected == 0) return;
-  owl::TButton(&window, kCourseButtons[course - 1]).SetText(texts.GetCaption(22));
+  owl::TButton(&window_, kCourseButtons[course - 1]).SetText(sources_.Messages().GetCaption(22));
 }
 
-void RunPatrolListCheck(TPatrolHost& host) {
-  std::optional<owl::TTemplateRef> ref = DialogVariant(host.Settings(), "DIALOG_33");
+void TPatrolControl::RunPatrolListCheck() {
+  std::optional<owl::TTemplateRef> ref = DialogVariant(sources_.Settings(), "DIALOG_33");
   if (!ref) return;
-  TCheckMokDialog dialog(&host.Window(), *ref, host.ComSettings());
+  TCheckMokDialog dialog(&window_, *ref, sources_.ComSettings());
   dialog.Execute();
 }

@@ -1,15 +1,19 @@
-// Course selection in patrol mode: the two-press state machine of the course buttons 1-4 and the
-// restoring of their labels.
+// Course selection in patrol mode: the labels of the patrol mode's buttons, the rows of a course in
+// the main list, and the restoring of a course button's label. The two-press state machine itself
+// is TPatrolControl::SelectCourse.
 #pragma once
 
-#include <span>
-
-#include "patrol/patrol_host.h"
+#include <array>
 
 class TInitial;
 namespace owl {
 class TListBox;
-}
+class TWindow;
+}  // namespace owl
+
+// The five mode buttons' labels in patrol mode: courses 1-4, then the patrol of the selected rows.
+inline constexpr std::array<const char*, 5> kPatrolModeLabels = {"巡回１(&1)", "巡回２(&2)", "巡回３(&3)",
+                                                                 "巡回４(&4)", "直ちに巡回(&5)"};
 
 // The button id of course 1-4 (162, 161, 113, 114); 0 for another value.
 int CourseButtonId(int course);
@@ -19,8 +23,3 @@ void RestoreCourseCaption(owl::TWindow& window, int course);
 // one, the first access-title entry with that code (codes without an entry are skipped). Returns the
 // number of rows selected.
 int SelectCourseRows(const TInitial& settings, owl::TListBox& list, int course);
-// The handler of course button 1-4 in patrol mode. The caller sets Course afterwards.
-void SelectCourse(TPatrolHost& host, int course);
-// The patrol-list check (modal TCheckMokDialog, DIALOG_33 family by size class); when the size class
-// has no variant nothing opens and nothing starts.
-void RunPatrolListCheck(TPatrolHost& host);

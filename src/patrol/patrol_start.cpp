@@ -8,20 +8,21 @@
 #include <memory>
 #include <optional>
 
-#include "dll/engine/engine_window.h"
 #include "dll/communication_settings.h"
+#include "dll/engine/engine_window.h"
 #include "dll/message_text.h"
 #include "dll/mok_dialog.h"
+#include "dll/mok_message.h"
+#include "dll/request_codes.h"
 #include "dll/window_list.h"
-#include "patrol/fetch_dates.h"
 #include "mok/mok_splitter.h"
-#include "patrol/request_codes.h"
+#include "patrol/fetch_dates.h"
+#include "patrol/patrol_control.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/win/exec.h"
 #include "platform/win/message_box.h"
 #include "settings/initial.h"
-#include "dll/mok_message.h"
 
 namespace {
 
@@ -43,31 +44,6 @@ bool RotateRetryList() {
 
 void RestoreRetryList(bool moved) {
   if (moved && !dosfs::Exists(kRetryList)) dosfs::Rename(kRetryBackup, kRetryList);
-}
-
-bool StartEngineWindow(TPatrolHost& host) {
-  TInitial& s = host.Settings();
-  std::optional<owl::TTemplateRef> ref = DialogVariant(s, "DIALOG_54", owl::TTemplateRef("DIALOG_54"));
-  auto dialog = std::make_unique<TComDialog>(nullptr, *ref, host.ComSettings(), host.MakeEngine());
-  if (!host.ChildWindows().Open(std::move(dialog))) return false;
-  host.ComSettings().Busy = true;
-  return true;
-}
-
-// `detail` is a library text or the system's reason, shown on a line of its own.
-void ReportTerminalFailure(TPatrolHost& host, const std::string& detail) {
-  std::string text = host.Messages().GetError(Message::kErrorTerminalStart) + host.Settings().termpath;
-  if (!detail.empty()) text += "\n" + detail;
-  win::MessageBox(text, host.Messages().GetCaption(20), win::MB_OK | win::MB_ICONSTOP);
-}
-
-bool StartOutsideTerminal(TPatrolHost& host) {
-  const TInitial& s = host.Settings();
-  const int show = s.iconic ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL;
-  win::ExecResult result = win::WinExec(s.termpath, HostEntryFor(s), show);
-  if (result.started) return true;
-  ReportTerminalFailure(host, result.error.empty() ? std::string() : "(" + result.error + ")");
-  return false;
 }
 
 }  // namespace
@@ -101,30 +77,55 @@ bool ProgramExists(std::string_view program) {
   }
 }
 
-TStartOutcome StartPatrol(TPatrolHost& host) {
-  TInitial& s = host.Settings();
-  TCominit& com = host.ComSettings();
-  const Message& texts = host.Messages();
+bool TPatrolControl::StartEngineWindow() {
+  TInitial& s = sources_.Settings();
+  std::optional<owl::TTemplateRef> ref = DialogVariant(s, "DIALOG_54", owl::TTemplateRef("DIALOG_54"));
+  auto dialog = std::make_unique<TComDialog>(nullptr, *ref, sources_.ComSettings(), sources_.MakeEngine());
+  if (!sources_.ChildWindows().Open(std::move(dialog))) return false;
+  sources_.ComSettings().Busy = true;
+  return true;
+}
+
+// `detail` is a library text or the system's reason, shown on a line of its own.
+void TPatrolControl::ReportTerminalFailure(const std::string& detail) {
+  const Message& texts = sources_.Messages();
+  std::string text = texts.GetError(Message::kErrorTerminalStart) + sources_.Settings().termpath;
+  if (!detail.empty()) text += "\n" + detail;
+  win::MessageBox(text, texts.GetCaption(20), win::MB_OK | win::MB_ICONSTOP);
+}
+
+bool TPatrolControl::StartOutsideTerminal(const TPatrolOptions& options) {
+  const TInitial& s = sources_.Settings();
+  const int show = options.iconic ? win::SW_SHOWMINIMIZED : win::SW_SHOWNORMAL;
+  win::ExecResult result = win::WinExec(s.termpath, HostEntryFor(s), show);
+  if (result.started) return true;
+  ReportTerminalFailure(result.error.empty() ? std::string() : "(" + result.error + ")");
+  return false;
+}
+
+TStartOutcome TPatrolControl::StartPatrol(const TPatrolOptions& options) {
+  TInitial& s = sources_.Settings();
+  const Message& texts = sources_.Messages();
 
   // Checked before any file is touched: no split or stamping under a running engine.
-  if (com.Busy) {
+  if (sources_.ComSettings().Busy) {
     win::MessageBox(texts.GetText(s.terminal ? 81 : 136), texts.GetCaption(20), win::MB_OK | win::MB_ICONEXCLAMATION);
     return TStartOutcome::Busy;
   }
   // An outside terminal that cannot be found is reported before the MOK file is split.
   if (!s.terminal && !ProgramExists(s.termpath)) {
-    ReportTerminalFailure(host, texts.GetError(s.termpath.empty() ? Message::kErrorTerminalNotGiven
-                                                                   : Message::kErrorTerminalNotFound));
+    ReportTerminalFailure(texts.GetError(s.termpath.empty() ? Message::kErrorTerminalNotGiven
+                                                             : Message::kErrorTerminalNotFound));
     return TStartOutcome::StartFailed;
   }
 
-  if (!s.skipmok) {
+  if (!options.skipMok) {
     TMokSplitter splitter(s.mokpath, s.mailforum);
     if (std::optional<TMokMessage> m = SplitMessage(splitter.SplitMokFile())) ShowMokMessage(*m, texts);
   }
 
   const bool moved = RotateRetryList();
-  const bool started = s.terminal ? StartEngineWindow(host) : StartOutsideTerminal(host);
+  const bool started = s.terminal ? StartEngineWindow() : StartOutsideTerminal(options);
   if (!started) {
     RestoreRetryList(moved);
     return TStartOutcome::StartFailed;
@@ -133,10 +134,9 @@ TStartOutcome StartPatrol(TPatrolHost& host) {
   // patrol's list.
   if (!moved) dosfs::Remove(kRetryBackup);
 
-  StampFetchDates(s, host.Clock().Now());
-  host.Window().PostMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolStarted);
-  TPatrolMembers& m = host.Members();
-  m.StartWait = kStartWaitTicks;
-  m.StartBlock = true;
+  StampFetchDates(s, Clock().Now());
+  window_.PostMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolStarted);
+  members_.StartWait = kStartWaitTicks;
+  members_.StartBlock = true;
   return TStartOutcome::Started;
 }

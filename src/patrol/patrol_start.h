@@ -1,12 +1,11 @@
-// The patrol start: the one step every patrol goes through. It refuses while a patrol of the
-// built-in engine runs, splits the MOK file, rotates the retry list, starts the engine's window or
-// the outside terminal, stamps the fetch dates and starts the timed checks' wait.
+// The patrol start (TPatrolControl::StartPatrol): the one step every patrol goes through. It refuses
+// while a patrol of the built-in engine runs, splits the MOK file, rotates the retry list, starts the
+// engine's window or the outside terminal, stamps the fetch dates and starts the timed checks' wait.
+// This header holds what the start decides on its own.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "patrol/patrol_host.h"
 
 class TInitial;
 
@@ -24,7 +23,3 @@ enum class TStartOutcome {
   Busy,           // a patrol of the built-in engine still runs: text 81 or 136 was shown
   StartFailed,    // the engine window or the outside terminal did not start (reported)
 };
-
-// The patrol start. Nothing is touched when it refuses; the fetch dates are stamped only once the
-// patrol has really started.
-TStartOutcome StartPatrol(TPatrolHost& host);

@@ -7,11 +7,10 @@
 #include <cstdlib>
 
 #include "dll/communication_settings.h"
-#include "patrol/course_selection.h"
-#include "patrol/patrol_start.h"
-#include "patrol/request_codes.h"
+#include "dll/request_codes.h"
+#include "patrol/patrol_control.h"
+#include "patrol/wait_cursor.h"
 #include "platform/owl/application.h"
-#include "platform/owl/controls.h"
 #include "platform/win/exec.h"
 #include "settings/initial.h"
 #include "store/forum_table_upkeep.h"
@@ -36,140 +35,9 @@ bool FixedTimeNow(const TInitial& s, int hour, int minute) {
   return false;
 }
 
-// The end action at its minute, at most once in it; it waits while an engine patrol runs. True
-// when it ended the program or the session (the tick then stops).
-bool EndAction(TPatrolHost& host, int hour, int minute, std::int64_t absMinute) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  if (s.timeshut && !s.set4h.empty() && std::atoi(s.set4h.c_str()) == hour && std::atoi(s.set4m.c_str()) == minute &&
-      m.LastEndActionAt != absMinute) {
-    m.LastEndActionAt = absMinute;
-    m.EndActionPending = true;
-  }
-  if (!m.EndActionPending) return false;
-  if (s.terminal && host.ComSettings().Busy) return false;  // after the running patrol
-  m.EndActionPending = false;
-  if (s.closeend) {
-    host.CloseProgram();
-    return true;
-  }
-  if (!s.endlink) {
-    host.ExitSession();
-    return true;
-  }
-  if (s.endcmd) win::WinExec(s.endpath, "", win::SW_SHOWNORMAL);
-  return false;
-}
-
-void MailCheckPatrol(TPatrolHost& host, int minuteOfDay, std::int64_t absMinute) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  s.mainmode = 1;
-  m.Course = 5;
-  if (s.shareauto) host.AppendCheckShare();
-  host.ShowPatrolMode();
-  const bool rtc = s.rtcflag;
-  s.rtcflag = false;
-  if (host.WriteCourseMok(5)) StartPatrol(host);
-  s.rtcflag = rtc;
-  m.LastMailCheck = minuteOfDay;
-  m.LastMailCheckAt = absMinute;
-  s.autoRun = true;
-}
-
-void ScheduledPatrol(TPatrolHost& host, int minuteOfDay, std::int64_t absMinute) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  s.mainmode = 1;
-  int course = std::atoi(s.autoroot.c_str());
-  if (course < 1 || course > 4) course = 1;
-  m.Course = course;
-  if (s.shareauto) host.AppendCheckShare();
-  host.ShowPatrolMode();
-  owl::TListBox list(&host.Window(), 101);
-  SelectCourseRows(s, list, course);
-  const bool rtc = s.rtcflag;
-  s.rtcflag = false;
-  const bool written = host.WriteCourseMok(course);
-  RestoreCourseCaption(host.Window(), course);
-  if (written) StartPatrol(host);
-  s.rtcflag = rtc;
-  m.LastTimedPatrol = minuteOfDay;
-  m.LastTimedPatrolAt = absMinute;
-  s.autoRun = true;
-}
-
-// The 200 ms watch; false when the ten-second steps are not due in this tick.
-bool WatchEnginePatrol(TPatrolHost& host) {
-  TInitial& s = host.Settings();
-  TCominit& com = host.ComSettings();
-  TPatrolMembers& m = host.Members();
-  const bool fifth = m.AnimationTick % 5 == 0;
-  if (com.Online) {
-    if (!s.animation) host.AnimationStep();
-    if (fifth) {
-      if (com.TitleArrived) {
-        host.RunTitleAgent(com.TitleForum);
-        com.TitleArrived = false;
-        if (!s.libraryView && s.listflag && !s.viewer) {
-          if (s.mainmode != 0) {
-            s.mainmode = 0;
-            host.ShowBrowseMode();
-          }
-          host.ShowPatrolledList();
-        }
-      }
-      if (com.SaveEnable && com.SaveRequest) {
-        s.Save();
-        com.SaveRequest = false;
-      }
-    }
-  } else if (fifth && !s.animation) {
-    host.AnimationStep();
-  }
-  if (!com.Busy) host.Window().SendMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolEnded);
-  ++m.AnimationTick;
-  if (m.AnimationTick < kAnimationTicksPer10s) return false;
-  m.AnimationTick = 0;
-  return true;
-}
-
-void RefreshBrowseList(TPatrolHost& host) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  if (s.mainmode != 0 || host.Frame().IsIconic()) return;
-  const int c = m.RefreshCountdown--;
-  if (c >= 0) return;
-  if (!s.libraryView && s.listflag) {
-    if (!s.viewer) {
-      owl::TApplication* app = host.Window().App();
-      const owl::TCursor saved = app ? app->SetCursor(owl::TCursor::Wait) : owl::TCursor::Arrow;
-      host.ShowNewestList();
-      if (app) app->SetCursor(saved);
-    } else {
-      host.ShowUnreadList();
-    }
-  }
-  m.RefreshCountdown = 10;
-}
-
-void NewMailIcon(TPatrolHost& host) {
-  if (!host.Frame().IsIconic()) return;
-  const TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  for (std::size_t i = 0; i < kForumCount; ++i) {
-    if (s.forums[i].code != "mail") continue;
-    const bool newer = upkeep::CheckTimeStamp(s, static_cast<int>(i)) != 0;
-    if (newer && !m.MailIconShown) {
-      host.ShowMailIcon(true);
-      m.MailIconShown = true;
-    } else if (!newer && m.MailIconShown) {
-      host.ShowMailIcon(false);
-      m.MailIconShown = false;
-    }
-    return;
-  }
-}
+// Patrols the timer starts run minimized and, unless timermok, without MOK processing; none of them
+// writes *RTC.
+TPatrolOptions TimedPatrol(const TInitial& s) { return TPatrolOptions{s.timermok ? s.skipmok : true, true, false}; }
 
 }  // namespace
 
@@ -231,80 +99,194 @@ std::string BuildCaption(const TInitial& s, const TPatrolMembers& m, std::time_t
   return caption;
 }
 
-void PatrolTimerTick(TPatrolHost& host) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  if (!s.terminal) m.Patrolling = false;
-  if (m.Patrolling && !WatchEnginePatrol(host)) return;
 
-  const std::time_t now = host.Clock().Now();
-  std::tm local{};
-  localtime_r(&now, &local);
-  const int hour = local.tm_hour;
-  const int minute = local.tm_min;
-  const int minuteOfDay = hour * 60 + minute;
-  const std::int64_t absMinute = AbsoluteMinute(now);
-
-  host.Window().PostMessage(owl::WM_USER, request::UM_CAPTION, 0);
-  RefreshBrowseList(host);
-  NewMailIcon(host);
-
-  if (m.StartBlock) {
-    --m.StartWait;
-    if (m.StartWait > 0) {
-      // The end action and the fixed times still count; a fixed time runs when the wait ends.
-      if (s.timerauto && !s.timeroff) {
-        if (EndAction(host, hour, minute, absMinute)) return;
-        if (s.timerfix && m.LastTimedPatrolAt != absMinute && FixedTimeNow(s, hour, minute))
-          m.FixedTimePending = true;
-      }
-      return;
-    }
-    m.StartBlock = false;
+// The end action at its minute, at most once in it; it waits while an engine patrol runs. True
+// when it ended the program or the session (the tick then stops).
+bool TPatrolControl::EndAction(int hour, int minute, std::int64_t absMinute) {
+  TInitial& s = sources_.Settings();
+  if (s.timeshut && !s.set4h.empty() && std::atoi(s.set4h.c_str()) == hour && std::atoi(s.set4m.c_str()) == minute &&
+      members_.LastEndActionAt != absMinute) {
+    members_.LastEndActionAt = absMinute;
+    members_.EndActionPending = true;
   }
+  if (!members_.EndActionPending) return false;
+  if (s.terminal && sources_.ComSettings().Busy) return false;  // after the running patrol
+  members_.EndActionPending = false;
+  if (s.closeend) {
+    view_.CloseProgram();
+    return true;
+  }
+  if (!s.endlink) {
+    view_.ExitSession();
+    return true;
+  }
+  if (s.endcmd) win::WinExec(s.endpath, "", win::SW_SHOWNORMAL);
+  return false;
+}
 
-  const bool savedSkip = s.skipmok;
-  const bool savedIconic = s.iconic;
-  if (!s.timermok) s.skipmok = true;
-  s.iconic = true;
-  auto restore = [&]() {
-    if (!s.timermok) s.skipmok = savedSkip;
-    s.iconic = savedIconic;
-  };
+void TPatrolControl::MailCheckPatrol(int minuteOfDay, std::int64_t absMinute) {
+  TInitial& s = sources_.Settings();
+  EnterPatrolMode(5);
+  // No rows are selected: the patrol carries no forum sections.
+  const TPatrolOptions options = TimedPatrol(s);
+  if (WriteCourseMok(5, options)) StartPatrol(options);
+  members_.LastMailCheck = minuteOfDay;
+  members_.LastMailCheckAt = absMinute;
+  s.autoRun = true;
+}
 
+void TPatrolControl::ScheduledPatrol(int minuteOfDay, std::int64_t absMinute) {
+  TInitial& s = sources_.Settings();
+  int course = std::atoi(s.autoroot.c_str());
+  if (course < 1 || course > 4) course = 1;
+  EnterPatrolMode(course);
+  RunCoursePatrol(course, TimedPatrol(s));
+  members_.LastTimedPatrol = minuteOfDay;
+  members_.LastTimedPatrolAt = absMinute;
+  s.autoRun = true;
+}
+
+// The 200 ms watch; false when the ten-second steps are not due in this tick.
+bool TPatrolControl::WatchEnginePatrol() {
+  TInitial& s = sources_.Settings();
+  TCominit& com = sources_.ComSettings();
+  const bool fifth = members_.AnimationTick % 5 == 0;
+  if (com.Online) {
+    if (!s.animation) view_.AnimationStep();
+    if (fifth) {
+      if (com.TitleArrived) {
+        // The title agent's run comes with the title agent; the new titles stay in the store.
+        com.TitleArrived = false;
+        if (!s.libraryView && s.listflag && !s.viewer) {
+          if (s.mainmode != 0) {
+            s.mainmode = 0;
+            view_.ShowBrowseMode();
+          }
+          view_.ShowPatrolledList();
+        }
+      }
+      if (com.SaveEnable && com.SaveRequest) {
+        s.Save();
+        com.SaveRequest = false;
+      }
+    }
+  } else if (fifth && !s.animation) {
+    view_.AnimationStep();
+  }
+  if (!com.Busy) window_.SendMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolEnded);
+  ++members_.AnimationTick;
+  if (members_.AnimationTick < kAnimationTicksPer10s) return false;
+  members_.AnimationTick = 0;
+  return true;
+}
+
+void TPatrolControl::RefreshBrowseList() {
+  const TInitial& s = sources_.Settings();
+  if (s.mainmode != 0 || Frame().IsIconic()) return;
+  const int c = members_.RefreshCountdown--;
+  if (c >= 0) return;
+  if (!s.libraryView && s.listflag) {
+    if (!s.viewer) {
+      TWaitCursor wait;
+      view_.ShowNewestList();
+    } else {
+      view_.ShowUnreadList();
+    }
+  }
+  members_.RefreshCountdown = 10;
+}
+
+void TPatrolControl::UpdateMailIcon() {
+  if (!Frame().IsIconic()) return;
+  const TInitial& s = sources_.Settings();
+  for (std::size_t i = 0; i < kForumCount; ++i) {
+    if (s.forums[i].code != "mail") continue;
+    const bool newer = upkeep::CheckTimeStamp(s, static_cast<int>(i)) != 0;
+    if (newer && !members_.MailIconShown) {
+      view_.ShowMailIcon(true);
+      members_.MailIconShown = true;
+    } else if (!newer && members_.MailIconShown) {
+      view_.ShowMailIcon(false);
+      members_.MailIconShown = false;
+    }
+    return;
+  }
+}
+
+// The mail check, the scheduled patrols and the end action; true when the end action ended the
+// program or the session.
+bool TPatrolControl::TimedPatrols(const std::tm& local, std::int64_t absMinute) {
+  const TInitial& s = sources_.Settings();
   // Switched off, the timer runs only for an engine patrol's watch: its ten-second steps go on, but
   // no timed patrol, mail check or end action comes from it.
-  const bool timed = !s.timeroff;
+  if (s.timeroff) return false;
+  const int minuteOfDay = local.tm_hour * 60 + local.tm_min;
   // While an engine patrol runs, a due patrol waits for its end: written now, its patrol file would
   // replace the running one's and use up the one-shot requests of a patrol that cannot start.
   // (Asked again after the mail check, which may have started one.)
-  auto engineRuns = [&] { return s.terminal && host.ComSettings().Busy; };
-  if (timed && s.timermchk && !engineRuns() && absMinute >= m.LastMailCheckAt + IntervalMinutes(s.mailp))
-    MailCheckPatrol(host, minuteOfDay, absMinute);
+  auto engineRuns = [&] { return s.terminal && sources_.ComSettings().Busy; };
+  if (s.timermchk && !engineRuns() && absMinute >= members_.LastMailCheckAt + IntervalMinutes(s.mailp))
+    MailCheckPatrol(minuteOfDay, absMinute);
 
-  if (timed && s.timerauto) {
-    if (EndAction(host, hour, minute, absMinute)) {
-      restore();
+  if (!s.timerauto) return false;
+  if (EndAction(local.tm_hour, local.tm_min, absMinute)) return true;
+  bool due = false;
+  if (!s.timerfix) {
+    due = absMinute >= members_.LastTimedPatrolAt + IntervalMinutes(s.setp);
+  } else {
+    due = members_.FixedTimePending ||
+          (members_.LastTimedPatrolAt != absMinute && FixedTimeNow(s, local.tm_hour, local.tm_min));
+  }
+  if (engineRuns()) {
+    members_.FixedTimePending = due && s.timerfix;  // an interval stays due by itself
+  } else {
+    members_.FixedTimePending = false;
+    if (due) ScheduledPatrol(minuteOfDay, absMinute);
+  }
+  return false;
+}
+
+void TPatrolControl::StartTimer() {
+  if (sources_.Settings().timeroff) return;
+  if (window_.SetTimer(kMainTimerId, kTimerMs)) {
+    window_.PostMessage(owl::WM_USER, request::UM_CAPTION, 0);
+  } else {
+    TimerRefused();
+  }
+}
+
+void TPatrolControl::EvTimer(unsigned timerId) {
+  if (timerId != kMainTimerId) return;
+  TInitial& s = sources_.Settings();
+  if (!s.terminal) members_.Patrolling = false;
+  if (members_.Patrolling && !WatchEnginePatrol()) return;
+
+  const std::time_t now = Clock().Now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::int64_t absMinute = AbsoluteMinute(now);
+
+  window_.PostMessage(owl::WM_USER, request::UM_CAPTION, 0);
+  RefreshBrowseList();
+  UpdateMailIcon();
+
+  if (members_.StartBlock) {
+    --members_.StartWait;
+    if (members_.StartWait > 0) {
+      // The end action and the fixed times still count; a fixed time runs when the wait ends.
+      if (s.timerauto && !s.timeroff) {
+        if (EndAction(local.tm_hour, local.tm_min, absMinute)) return;
+        if (s.timerfix && members_.LastTimedPatrolAt != absMinute && FixedTimeNow(s, local.tm_hour, local.tm_min))
+          members_.FixedTimePending = true;
+      }
       return;
     }
-    bool due = false;
-    if (!s.timerfix) {
-      due = absMinute >= m.LastTimedPatrolAt + IntervalMinutes(s.setp);
-    } else {
-      due = m.FixedTimePending || (m.LastTimedPatrolAt != absMinute && FixedTimeNow(s, hour, minute));
-    }
-    if (engineRuns()) {
-      m.FixedTimePending = due && s.timerfix;  // an interval stays due by itself
-    } else {
-      m.FixedTimePending = false;
-      if (due) ScheduledPatrol(host, minuteOfDay, absMinute);
-    }
+    members_.StartBlock = false;
   }
 
-  if (!s.timermok) s.skipmok = savedSkip;
+  if (TimedPatrols(local, absMinute)) return;
   if (s.dividedForumRequest) {
     s.dividedForumRequest = false;  // one dialog per request of the engine
-    host.OpenDividedForumDialog();
+    view_.OpenDividedForumDialog();
   }
-  s.iconic = savedIconic;
 }

@@ -1,153 +1,144 @@
-// Dispatch of the main window's private requests 0-21.
-#include "patrol/private_requests.h"
-
+// The main window's private requests 0-21 (WM_USER, code in wParam, argument in lParam), answered by
+// the patrol control.
 #include "dll/message_text.h"
-#include "patrol/patrol_start.h"
+#include "dll/request_codes.h"
+#include "patrol/patrol_control.h"
 #include "patrol/patrol_timer.h"
-#include "patrol/request_codes.h"
 #include "platform/owl/application.h"
 #include "platform/win/message_box.h"
 #include "settings/initial.h"
 
-namespace {
-
 // A refused timer: error text 56 and the timer stays off.
-void TimerRefused(TPatrolHost& host) {
-  const Message& texts = host.Messages();
+void TPatrolControl::TimerRefused() {
+  const Message& texts = sources_.Messages();
   win::MessageBox(texts.GetError(56), texts.GetCaption(1), win::MB_OK | win::MB_ICONSTOP);
-  host.Settings().timeroff = true;
+  sources_.Settings().timeroff = true;
 }
 
-void ReshowMode(TPatrolHost& host, bool libraryList) {
-  TInitial& s = host.Settings();
+void TPatrolControl::ReshowMode(bool libraryList) {
+  const TInitial& s = sources_.Settings();
   switch (s.mainmode) {
     case 0:
       if (libraryList && s.libraryView) {
-        host.ShowLibraryList();
+        view_.ShowLibraryList();
       } else {
-        host.ShowBrowseMode();
+        view_.ShowBrowseMode();
       }
       break;
     case 1:
-      host.ShowPatrolMode();
+      view_.ShowPatrolMode();
       break;
     default:
-      host.Members().Course = 5;
-      host.ShowSetupMode();
+      members_.Course = 5;
+      view_.ShowSetupMode();
       break;
   }
 }
 
-void OfferPatrol(TPatrolHost& host) {
-  TInitial& s = host.Settings();
+void TPatrolControl::OfferPatrol() {
+  TInitial& s = sources_.Settings();
   if (s.mainmode != 2) return;
-  TPatrolMembers& m = host.Members();
-  const Message& texts = host.Messages();
-  m.Course = 5;
-  host.ShowAccessList();
+  const Message& texts = sources_.Messages();
+  members_.Course = 5;
+  view_.ShowAccessList();
   if (win::MessageBox(texts.GetText(103), texts.GetCaption(5), win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
     s.mainmode = 1;
-    m.ManualSelection = false;
-    host.ShowPatrolMode();
-    host.WriteSelectionMok();
+    members_.ManualSelection = false;
+    view_.ShowPatrolMode();
+    WriteSelectionMok();
     win::MessageBox(texts.GetText(105), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
   } else {
     win::MessageBox(texts.GetText(104), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
   }
 }
 
-}  // namespace
-
-void PatrolStateChanged(TPatrolHost& host, owl::LPARAM argument) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  owl::TWindow& window = host.Window();
+void TPatrolControl::PatrolStateChanged(owl::LPARAM argument) {
+  const TInitial& s = sources_.Settings();
   if (argument == request::kPatrolStarted) {
     if (!s.terminal) return;
-    m.Patrolling = true;
-    m.AnimationTick = 0;
-    if (!window.SetTimer(kMainTimerId, kPatrolTimerMs)) TimerRefused(host);
+    members_.Patrolling = true;
+    members_.AnimationTick = 0;
+    if (!window_.SetTimer(kMainTimerId, kPatrolTimerMs)) TimerRefused();
   } else if (argument == request::kPatrolEnded) {
-    m.Patrolling = false;
+    members_.Patrolling = false;
     if (!s.timeroff) {
-      if (!window.SetTimer(kMainTimerId, kTimerMs)) TimerRefused(host);
+      if (!window_.SetTimer(kMainTimerId, kTimerMs)) TimerRefused();
     } else {
-      window.KillTimer(kMainTimerId);
+      window_.KillTimer(kMainTimerId);
     }
-    host.ShowIdlePicture();
+    view_.ShowIdlePicture();
   }
 }
 
-owl::LRESULT EvUserCommand(TPatrolHost& host, owl::WPARAM code, owl::LPARAM argument) {
-  TInitial& s = host.Settings();
-  TPatrolMembers& m = host.Members();
-  owl::TWindow& window = host.Window();
+owl::LRESULT TPatrolControl::EvUserCommand(owl::WPARAM code, owl::LPARAM argument) {
+  TInitial& s = sources_.Settings();
   switch (code) {
     case request::UM_PRESS_BUTTON:
       if (argument >= 1 && argument <= 5) {
-        host.PressModeButton(static_cast<int>(argument));
+        view_.PressModeButton(static_cast<int>(argument));
       } else if (argument == 6) {
-        host.ShowUpdatedList();
+        view_.ShowUpdatedList();
       }
       break;
     case request::UM_PATROL_NOW:
-      host.WriteSelectionMok();
+      WriteSelectionMok();
       break;
     case request::UM_MONTH_MENU:
-      host.UpdateMonthMenu();
+      view_.UpdateMonthMenu();
       break;
     case request::UM_OFFER_PATROL:
-      OfferPatrol(host);
+      OfferPatrol();
       break;
     case request::UM_BROWSE_MODE:
       s.mainmode = 0;
-      host.ShowBrowseMode();
+      view_.ShowBrowseMode();
       break;
     case request::UM_START_PATROL:
-      StartPatrol(host);
+      // From the patrol-list check, which only the member's own patrols open.
+      StartPatrol(MemberPatrol(s));
       break;
     case request::UM_TIMER_ON:
       // During an engine patrol the 200 ms watch goes on; its end then sets the ten-second rate.
-      if (m.Patrolling || window.SetTimer(kMainTimerId, kTimerMs)) {
-        ResetTimedMarks(m, host.Clock());
+      if (members_.Patrolling || window_.SetTimer(kMainTimerId, kTimerMs)) {
+        ResetTimedMarks(members_, Clock());
       } else {
-        TimerRefused(host);
+        TimerRefused();
       }
       break;
     case request::UM_TIMER_OFF:
       // The watch of a running engine patrol stays until the patrol ends.
-      if (!m.Patrolling) window.KillTimer(kMainTimerId);
+      if (!members_.Patrolling) window_.KillTimer(kMainTimerId);
       break;
     case request::UM_CAPTION:
-      host.Frame().SetCaption(BuildCaption(s, m, host.Clock().Now()));
+      Frame().SetCaption(BuildCaption(s, members_, Clock().Now()));
       break;
     case request::UM_CLOSE:
-      host.CloseProgram();
+      view_.CloseProgram();
       break;
     case request::UM_RESHOW_MODE:
-      m.GroupFilter = 0;
-      ReshowMode(host, true);
+      members_.GroupFilter = 0;
+      ReshowMode(true);
       break;
     case request::UM_RESHOW_OPTIONS:
-      ReshowMode(host, false);
-      host.CheckOptionRadios();
+      ReshowMode(false);
+      view_.CheckOptionRadios();
       break;
     case request::UM_PATROL_STATE:
-      PatrolStateChanged(host, argument);
+      PatrolStateChanged(argument);
       break;
     case request::UM_REFRESH_LIST:
       s.mainmode = 0;
-      host.ShowBrowseMode();
-      host.ShowUpdatedList();
+      view_.ShowBrowseMode();
+      view_.ShowUpdatedList();
       break;
     case request::UM_REFRESH_TO_PATROL:
       s.mainmode = 0;
-      host.ShowBrowseMode();
-      host.ShowUpdatedList();
+      view_.ShowBrowseMode();
+      view_.ShowUpdatedList();
       s.mainmode = 1;
-      m.ManualSelection = false;
-      m.Course = 0;
-      host.ShowPatrolMode();
+      members_.ManualSelection = false;
+      members_.Course = 0;
+      view_.ShowPatrolMode();
       break;
     default:
       break;

@@ -48,7 +48,7 @@ TEST_F(ListViewsTest, NewestListShowsChangedForumsAndPatrolledStatus) {
   EXPECT_TRUE(main.Settings().listflag);
   // Tuesday: the weekly news came out five days ago.
   EXPECT_EQ(main.Settings().newsdate, TInitial::DayNumber(clock_.Now()) - 5);
-  EXPECT_EQ(main.Course, 3);
+  EXPECT_EQ(PatrolState().Course, 3);
 
   // The last logout of the member: date in characters 24-31, the rest from character 36.
   store_.Lines("logout1.log", {"LOGOUT ABC01234 NIFTY  96/01/16    21:30:05 接続時間 10分"});
@@ -118,14 +118,14 @@ TEST_F(ListViewsTest, ForumGroupsAreFoldersOfTheForumList) {
   EXPECT_FALSE(Has(rows, "FQUIET"));
 
   SelectRow(1);
-  EXPECT_EQ(main.GroupFilter, 2);
+  EXPECT_EQ(PatrolState().GroupFilter, 2);
   EXPECT_EQ(Status(), "閲覧モード　仕事");
   rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(Has(rows, "FQUIET"));
 
   Click(111);  // TOP(&T)
-  EXPECT_EQ(main.GroupFilter, 0);
+  EXPECT_EQ(PatrolState().GroupFilter, 0);
   EXPECT_EQ(Rows()[0], "【趣味】");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ListViewsTest, LibraryListFoldersTheForumGroups) {
   EXPECT_EQ(Rows()[0], "【趣味】");
   EXPECT_FALSE(Has(Rows(), "FREAD"));
   SelectRow(0);
-  EXPECT_EQ(main.GroupFilter, 1);
+  EXPECT_EQ(PatrolState().GroupFilter, 1);
   EXPECT_EQ(Status(), "閲覧モード　ﾗｲﾌﾞﾗﾘ：趣味");
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_TRUE(Has(Rows(), "FREAD"));

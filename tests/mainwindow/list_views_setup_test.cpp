@@ -44,7 +44,7 @@ TEST_F(SetupModeTest, ModesSetTheirLabelsAndPatrolRowsAreTheAccessTitles) {
 
   // A manual selection moves the caret one row down, a deselection one row up.
   SelectRow(0);
-  EXPECT_TRUE(main.ManualSelection);
+  EXPECT_TRUE(PatrolState().ManualSelection);
   EXPECT_EQ(main.MainList().GetCaretIndex(), 1);
   SelectRow(1);
   EXPECT_EQ(main.MainList().GetCaretIndex(), 2);
@@ -53,7 +53,7 @@ TEST_F(SetupModeTest, ModesSetTheirLabelsAndPatrolRowsAreTheAccessTitles) {
   EXPECT_EQ(main.SelectionCount, 1);
 
   Click(106);  // 設定(&S)
-  EXPECT_EQ(main.Course, 5);
+  EXPECT_EQ(PatrolState().Course, 5);
   EXPECT_EQ(main.Control(163)->text, "全リスト(&5)");
   EXPECT_EQ(Rows()[0], "新規登録／パスワード等の変更");
   EXPECT_EQ(Status(), "設定モード　全フォーラムリスト");
@@ -155,7 +155,7 @@ TEST_F(SetupModeTest, SetupListsLeaveOutTheSendLogAndFolderTheGroups) {
   EXPECT_FALSE(has(rows, "送信簿"));
 
   SelectRow(1);  // the header of group 1 is row 1: row 0 is the new-forum row
-  EXPECT_EQ(main.GroupFilter, 1);
+  EXPECT_EQ(PatrolState().GroupFilter, 1);
   EXPECT_EQ(Status(), "設定モード　趣味");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"新規登録／パスワード等の変更", "＜ＴＷＯ＞FTWO"}));
   EXPECT_TRUE(factory_.requests.empty());

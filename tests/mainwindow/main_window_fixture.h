@@ -16,23 +16,12 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/user_input.h"
 #include "platform/text/cp932.h"
+#include "support/local_time.h"
 #include "support/settings_env.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
 
 namespace testsupport {
-
-// Local time as seconds since 1970 (the program reads the clock in local time).
-inline std::time_t LocalTime(int year, int month, int day, int hour = 12, int minute = 0) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_isdst = -1;
-  return std::mktime(&tm);
-}
 
 class TRecordingFactory : public TWindowFactory {
  public:
@@ -89,6 +78,7 @@ class TMainWindowTest : public ::testing::Test {
   }
 
   TMainWindow& Main() { return *app_->MainDialog(); }
+  TPatrolMembers& PatrolState() { return Main().Patrol().Members(); }
   owl::TWindow& Frame() { return *app_->MainWindow(); }
 
   std::vector<std::string> Rows() {

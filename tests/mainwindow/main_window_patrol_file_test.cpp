@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/main_window_fixture.h"
+#include "patrol/course_selection.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class PatrolFileEndTest : public TMainWindowTest {
     Click(161);  // 巡回２(&2), first press
     EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));
     SelectRow(0);
-    EXPECT_TRUE(main.ManualSelection);
+    EXPECT_TRUE(PatrolState().ManualSelection);
     return main;
   }
   std::filesystem::path PatrolFile() { return env_.Cwd() / "mok" / "ttlmok"; }
@@ -34,9 +35,9 @@ TEST_F(PatrolFileEndTest, PatrolNowEndsWithACleanListAndSavedSettings) {
   EXPECT_TRUE(std::filesystem::exists(PatrolFile()));
   EXPECT_TRUE(main.ComSettings().Busy);
   EXPECT_EQ(main.MainList().GetSelCount(), 0);
-  EXPECT_FALSE(main.ManualSelection);
+  EXPECT_FALSE(PatrolState().ManualSelection);
   EXPECT_EQ(main.Control(161)->text, "巡回２(&2)");
-  EXPECT_EQ(main.Course, 5);
+  EXPECT_EQ(PatrolState().Course, 5);
   EXPECT_NE(SettingsText().find("mainmode=1\r\n"), std::string::npos);
 }
 
@@ -49,20 +50,20 @@ TEST_F(PatrolFileEndTest, APatrolFileThatCannotBeWrittenStillClearsAndSaves) {
   EXPECT_EQ(boxes_[0].text, Message().GetError(1));
   EXPECT_FALSE(main.ComSettings().Busy);
   EXPECT_EQ(main.MainList().GetSelCount(), 0);
-  EXPECT_FALSE(main.ManualSelection);
+  EXPECT_FALSE(PatrolState().ManualSelection);
   EXPECT_EQ(main.Control(161)->text, "巡回２(&2)");
   EXPECT_NE(SettingsText().find("mainmode=1\r\n"), std::string::npos);
 }
 
 TEST_F(PatrolFileEndTest, OnlyTheSelectionCourseRestoresTheWaitingButton) {
   TMainWindow& main = StartWaitingCourse();
-  EXPECT_TRUE(main.WriteCourseMok(3));
-  EXPECT_FALSE(main.ManualSelection);
+  EXPECT_TRUE(main.Patrol().WriteCourseMok(3, MemberPatrol(main.Settings())));
+  EXPECT_FALSE(PatrolState().ManualSelection);
   EXPECT_EQ(main.MainList().GetSelCount(), 0);
   EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));  // course 2 still waits
 
-  main.SelectCourseRows(2);
-  EXPECT_TRUE(main.WriteCourseMok(5));  // as the timer's mail check writes it
+  SelectCourseRows(main.Settings(), main.MainList(), 2);
+  EXPECT_TRUE(main.Patrol().WriteCourseMok(5, MemberPatrol(main.Settings())));  // as the timer's mail check writes it
   EXPECT_EQ(main.Control(161)->text, "巡回２(&2)");
 }
 

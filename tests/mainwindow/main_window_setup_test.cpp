@@ -66,15 +66,22 @@ TEST_F(TMainWindowTest, StartUpPatrolRunsOnlyInsideItsWindow) {
   } cases[] = {{9, 0, true}, {10, 0, true}, {10, 1, false}, {8, 59, false}};
   for (const auto& c : cases) {
     // The built-in engine: its window opens; the patrol itself runs only when the clock moves.
-    WriteSettings({"enableauto=TRUE", "autoopen=540", "autoclose=600", "mainmode=0", "terminal=TRUE"});
+    WriteSettings({"enableauto=TRUE", "autoopen=540", "autoclose=600", "mainmode=0", "terminal=TRUE",
+                   "rtcflag=TRUE"});
     std::filesystem::remove(env_.Cwd() / "mok" / "ttlmok");
     clock_.Set(LocalTime(1996, 1, 16, c.hour, c.minute));
     TMainWindow& main = Start();
-    EXPECT_EQ(main.StartBlock, c.runs) << c.hour << ":" << c.minute;
+    EXPECT_EQ(PatrolState().StartBlock, c.runs) << c.hour << ":" << c.minute;
     EXPECT_EQ(main.Settings().autoRun, c.runs);
     EXPECT_EQ(main.Settings().mainmode, c.runs ? 1 : 0);
     EXPECT_EQ(std::filesystem::exists(env_.Cwd() / "mok" / "ttlmok"), c.runs);
-    EXPECT_EQ(main.LastMailCheck, c.hour * 60 + c.minute);
+    EXPECT_EQ(PatrolState().LastMailCheck, c.hour * 60 + c.minute);
+    if (c.runs) {
+      // The start-up patrol writes no *RTC, and the member's setting stays, also in the saved file.
+      EXPECT_EQ(testsupport::ReadBytes(env_.Cwd() / "mok" / "ttlmok").find("*RTC"), std::string::npos);
+      EXPECT_TRUE(main.Settings().rtcflag);
+      EXPECT_NE(SettingsText().find("rtcflag=TRUE\r\n"), std::string::npos);
+    }
   }
 }
 
@@ -104,7 +111,7 @@ TEST_F(TMainWindowTest, StartsInTheStoredModeWithTheRadiosOfTheSettings) {
     }
     EXPECT_EQ(main.Control(162)->text, c.button1);
     EXPECT_EQ(Status(), c.status);
-    EXPECT_EQ(main.Course, c.course);
+    EXPECT_EQ(PatrolState().Course, c.course);
   }
 }
 
@@ -123,9 +130,12 @@ TEST_F(TMainWindowTest, MonthlyArchiveIsOfferedFromItsDayOnOnceAMonth) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].flags, win::MB_YESNO | win::MB_ICONQUESTION);
 
+  // Yes: the archive is not in this version, and the member is told so.
   boxes_.clear();
-  answers_ = {win::IDYES};
+  answers_ = {win::IDYES, win::IDOK};
   TMainWindow& main = Start();
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].text, Message().GetText(Message::kTextArchiveNotBuilt));
   EXPECT_EQ(main.Settings().prev_divide, 199601u);
   EXPECT_TRUE(main.Settings().dividerun);
   Quit();
@@ -252,9 +262,19 @@ TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
 TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   std::filesystem::remove(env_.Cwd() / "lembrak.ini");
   WriteSettings({"terminal=TRUE"});
+  // Nor the terminal's INI file: the first-run set-up would run, and this version says it has none.
+  answers_ = {win::IDOK};
   TMainWindow& main = Start();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetText(Message::kTextFirstRunNotBuilt));
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
+
+  // With the terminal's INI file the outside terminal is used without a word.
+  WriteBytes(env_.Cwd() / "SARFUNDO.INI", "[SARFUNDO]\r\n");
+  boxes_.clear();
+  EXPECT_FALSE(Start().Settings().terminal);
+  EXPECT_TRUE(boxes_.empty());
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ class PatrolFileTest : public ::testing::Test {
     throw std::runtime_error("no forum");
   }
   TPatrolFileGenerator Generator() {
-    return TPatrolFileGenerator(s, clock, {}, (dir.path() / "crowded.log").string());
+    return TPatrolFileGenerator(s, clock, options, {}, (dir.path() / "crowded.log").string());
   }
   // Rows of the main list carrying these codes.
   std::vector<int> Rows(const Lines& codes) {
@@ -138,6 +138,7 @@ class PatrolFileTest : public ::testing::Test {
   testsupport::TStoreBuilder store;
   win::TTestClock clock;
   TInitial s;
+  TPatrolOptions options;
 };
 
 TEST_F(PatrolFileTest, CourseWithWeekdayAndEveryNSchedulesAreasAndRetries) {
@@ -165,7 +166,8 @@ TEST_F(PatrolFileTest, CourseWithWeekdayAndEveryNSchedulesAreasAndRetries) {
 }
 
 TEST_F(PatrolFileTest, OptionLinesInTheirOrder) {
-  s.logout = s.modem = s.logsel = s.skipmok = s.myarticle = s.rtcflag = s.libscan = s.nocomment = true;
+  s.logout = s.modem = s.logsel = s.myarticle = s.libscan = s.nocomment = true;
+  options.skipMok = options.rtc = true;  // the kind of patrol, not settings
   s.maildel = s.idcheck = false;
   s.internet = true;
   s.endcmd = true;
@@ -183,6 +185,12 @@ TEST_F(PatrolFileTest, OptionLinesInTheirOrder) {
                                Lines{"*NEWMAIL", "*EXPERT", "*LOGOUT", "*MAILSAVE", "*MREAD", "*MODEM", "*LOGDATE",
                                      "*HOSOKU", "*INTERNET", "*SKIPMOK", "*MYARTICLE", "*RTC", "*IDCHECKOFF",
                                      "*LIBSCAN", "*NOCOMMENT", "*ID2"}));
+}
+
+TEST_F(PatrolFileTest, SkipMokAndRtcLinesFollowThePatrolNotTheSettings) {
+  s.skipmok = s.rtcflag = true;  // a timed patrol writes its file without them
+  ASSERT_TRUE(Generator().WriteCourseMok(2, {}).written);
+  EXPECT_EQ(PatrolFile(), Crlf(Header()));
 }
 
 TEST_F(PatrolFileTest, ACourseWhoseForumsAreDueOnAnotherDayGivesTheHeaderOnly) {
@@ -278,7 +286,7 @@ TEST_F(PatrolFileTest, LibraryDatesInTheYear2000) {
 TEST_F(PatrolFileTest, TitleLimitStartGivesAnRcLine) {
   s.titlelmt = true;
   auto limitStart = [](int forum, int room) -> std::uint16_t { return forum == 0 && room == 1 ? 70 : 0; };
-  TPatrolFileGenerator g(s, clock, limitStart, (dir.path() / "crowded.log").string());
+  TPatrolFileGenerator g(s, clock, options, limitStart, (dir.path() / "crowded.log").string());
   ASSERT_TRUE(g.WriteCourseMok(1, Rows({"FWEEK", "FZERO"})).written);
   EXPECT_EQ(PatrolFile(), Crlf(Header() + Lines{"*TITLE", "FWEEK", "*MESTITLE", "RC 70", "01", "*END",
                                                 "*TITLE", "FZERO", "*MESTITLE", "01", "*END"}));

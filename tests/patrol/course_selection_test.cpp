@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "patrol/course_selection.h"
-#include "patrol_start_fixture.h"
+#include "patrol_fixture.h"
 
 namespace testsupport {
 namespace {
@@ -55,15 +55,15 @@ TEST_F(TCourseSelection, TwoPressStateMachine) {
     AccessTitles({"FA", "FB", "FC", "FD"});
     Course(c.press, c.before);
     main_->calls.clear();
-    main_->members = TPatrolMembers{};
-    main_->members.Course = c.course;
-    main_->members.ManualSelection = c.manual;
+    main_->Members() = TPatrolMembers{};
+    main_->Members().Course = c.course;
+    main_->Members().ManualSelection = c.manual;
     owl::TListBox list(main_.get(), 101);
     for (int row : c.selected) list.SetSel(row, true);
     for (int answer : c.answers) drv_->ExpectBox("", answer);
     const std::size_t children = static_cast<std::size_t>(main_->ChildWindows().Count());
 
-    SelectCourse(*main_, c.press);
+    main_->control.SelectCourse(c.press);
     drv_->RunUntilIdle();
 
     EXPECT_EQ(main_->calls, c.calls);
@@ -71,7 +71,7 @@ TEST_F(TCourseSelection, TwoPressStateMachine) {
     EXPECT_EQ(list.GetSelIndexes(), c.selection);
     const std::string label = driver::TDriver::Text(*main_, CourseButtonId(c.press));
     EXPECT_EQ(label == Message().GetCaption(22), c.invitation) << driver::Show(label);
-    EXPECT_FALSE(main_->members.ManualSelection);
+    EXPECT_FALSE(main_->Members().ManualSelection);
     EXPECT_EQ(static_cast<std::size_t>(main_->ChildWindows().Count()) > children, c.started);
     if (c.started) {
       EXPECT_TRUE(com_.Busy);
@@ -89,8 +89,8 @@ TEST_F(TCourseSelection, SecondPressRunsTheCheckDialogWhoseOkStartsThePatrol) {
   Course(2, {"FB"});
   WriteBytes(Mok("ttlmok"), "*TITLE\r\nFB\r\n*END\r\n");
 
-  SelectCourse(*main_, 2);
-  main_->members.Course = 2;
+  main_->control.SelectCourse(2);
+  main_->Members().Course = 2;
   EXPECT_EQ(driver::TDriver::Text(*main_, 161), Message().GetCaption(22));
 
   // Cancel starts nothing.
@@ -98,18 +98,18 @@ TEST_F(TCourseSelection, SecondPressRunsTheCheckDialogWhoseOkStartsThePatrol) {
     EXPECT_EQ(driver::TDriver::Rows(d, 101), std::vector<std::string>{"FB"});
     d.CloseWindow(owl::IDCANCEL);
   });
-  SelectCourse(*main_, 2);
+  main_->control.SelectCourse(2);
   drv_->RunUntilIdle();
   EXPECT_FALSE(com_.Busy);
   EXPECT_EQ(driver::TDriver::Text(*main_, 161), "巡回２(&2)");
 
   // OK asks the main window for the start (request 12).
-  SelectCourse(*main_, 2);
+  main_->control.SelectCourse(2);
   drv_->ExpectModal(owl::TTemplateRef("DIALOG_33"), [this](owl::TDialog& d) { drv_->Click(d, owl::IDOK); });
-  SelectCourse(*main_, 2);
+  main_->control.SelectCourse(2);
   drv_->RunUntilIdle();
   EXPECT_TRUE(com_.Busy);
-  EXPECT_TRUE(main_->members.Patrolling);
+  EXPECT_TRUE(main_->Members().Patrolling);
   EXPECT_EQ(main_->Count("WriteCourseMok 2"), 2);
 }
 
@@ -119,9 +119,9 @@ TEST_F(TCourseSelection, SizeClassWithoutVariantOpensNoCheckAndStartsNothing) {
   settings_.dialogSize = 11;
   AccessTitles({"FA"});
   Course(1, {"FA"});
-  SelectCourse(*main_, 1);
-  main_->members.Course = 1;
-  SelectCourse(*main_, 1);
+  main_->control.SelectCourse(1);
+  main_->Members().Course = 1;
+  main_->control.SelectCourse(1);
   drv_->RunUntilIdle();
   EXPECT_FALSE(com_.Busy);
   EXPECT_EQ(main_->Count("WriteCourseMok 1"), 1);

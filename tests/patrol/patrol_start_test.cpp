@@ -2,10 +2,8 @@
 // engine runs, the failed start, the retry-list rotation and the engine window.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "patrol/patrol_start.h"
-#include "patrol_start_fixture.h"
+#include "patrol_fixture.h"
 
 namespace testsupport {
 namespace {
@@ -28,17 +26,15 @@ class TPatrolStart : public TPatrolTest {
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     return script.string();
   }
-  // What the terminal got (it runs in the background); "" when it never ran.
+  // What the terminal got once it ended (it runs in the background); "" when it never ran.
   std::string TerminalArgument() {
+    children_.WaitForChildren();
     const std::filesystem::path file = env_.Root() / "args.txt";
-    auto complete = [&] {
-      return std::filesystem::exists(file) && ReadBytes(file).find('\n') != std::string::npos;
-    };
-    for (int i = 0; i < 300 && !complete(); ++i)
-      ::usleep(10000);
     return std::filesystem::exists(file) ? ReadBytes(file) : std::string();
   }
   std::uint32_t Today() { return TInitial::DayNumber(drv_->Clock().Now()); }
+
+  TChildWatch children_;
 };
 
 TEST_F(TPatrolStart, HostEntryFollowsTheLineKind) {
@@ -63,7 +59,7 @@ TEST_F(TPatrolStart, OutsideTerminalGetsTheHostEntryAndThePatrolIsRecorded) {
   settings_.termpath = RecordingTerminal();
   ASSERT_TRUE(main_->SetTimer(1, kTimerMs));
 
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   drv_->RunUntilIdle();
 
   EXPECT_EQ(TerminalArgument(), "INET CIS\n");  // one word, quotes removed
@@ -72,10 +68,10 @@ TEST_F(TPatrolStart, OutsideTerminalGetsTheHostEntryAndThePatrolIsRecorded) {
   EXPECT_TRUE(std::filesystem::exists(Mok("FABC.MOK")));
   EXPECT_EQ(settings_.forums[0].titleFetchDay, Today());
   EXPECT_EQ(settings_.forums[0].patrolsToday, 1);
-  EXPECT_EQ(main_->members.StartWait, 40);
-  EXPECT_TRUE(main_->members.StartBlock);
+  EXPECT_EQ(main_->Members().StartWait, 40);
+  EXPECT_TRUE(main_->Members().StartBlock);
   // The outside terminal's end is not watched: no patrol state, the timer keeps ten seconds.
-  EXPECT_FALSE(main_->members.Patrolling);
+  EXPECT_FALSE(main_->Members().Patrolling);
   EXPECT_FALSE(com_.Busy);
   EXPECT_EQ(drv_->App().NextTimerDue(), std::optional<std::uint64_t>(kTimerMs));
 }
@@ -89,7 +85,7 @@ TEST_F(TPatrolStart, RefusedWhileTheEngineRunsBeforeAnyFileIsTouched) {
     com_.Busy = true;
     drv_->ExpectBox(Message().GetText(engine ? 81 : 136));
 
-    EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Busy);
+    EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Busy);
 
     EXPECT_EQ(drv_->Boxes().back().caption, Message().GetCaption(20));
     EXPECT_EQ(ReadBytes(Mok("mok")), "*GO FABC\r\n*MES 1\r\n*# 1\r\n");
@@ -97,7 +93,7 @@ TEST_F(TPatrolStart, RefusedWhileTheEngineRunsBeforeAnyFileIsTouched) {
     EXPECT_FALSE(std::filesystem::exists(Mok("FABC.MOK")));
     EXPECT_EQ(settings_.forums[0].titleFetchDay, 100u);
     EXPECT_TRUE(std::filesystem::exists(env_.Cwd() / "crowded.log"));
-    EXPECT_EQ(main_->members.StartWait, 0);
+    EXPECT_EQ(main_->Members().StartWait, 0);
     EXPECT_EQ(main_->ChildWindows().Count(), 0);
     EXPECT_TRUE(com_.Busy);  // the running patrol is left alone
   }
@@ -109,7 +105,7 @@ TEST_F(TPatrolStart, FailedTerminalStartIsReportedAndChangesNothing) {
   settings_.termpath = (env_.Root() / "missing" / "sarfundo").string();
   drv_->ExpectBox("sarfundo");
 
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::StartFailed);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::StartFailed);
   drv_->RunUntilIdle();
 
   EXPECT_EQ(drv_->Boxes().back().flags & 0xF0u, unsigned{win::MB_ICONSTOP});
@@ -120,7 +116,7 @@ TEST_F(TPatrolStart, FailedTerminalStartIsReportedAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(Mok("FABC.MOK")));
   EXPECT_EQ(settings_.forums[0].titleFetchDay, 100u);
   EXPECT_EQ(ReadBytes(env_.Cwd() / "crowded.log"), "FOLD\r\n");
-  EXPECT_FALSE(main_->members.StartBlock);
+  EXPECT_FALSE(main_->Members().StartBlock);
 }
 
 TEST_F(TPatrolStart, RetryBackupIsAlwaysTheLastPatrolsList) {
@@ -131,22 +127,24 @@ TEST_F(TPatrolStart, RetryBackupIsAlwaysTheLastPatrolsList) {
   // A refused start keeps it.
   com_.Busy = true;
   drv_->ExpectBox(Message().GetText(81));
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Busy);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Busy);
   EXPECT_TRUE(std::filesystem::exists(env_.Cwd() / "crowded.bak"));
 
   // The last patrol left no retry list: the older backup goes.
   com_.Busy = false;
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "crowded.bak"));
   EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "crowded.log"));
 }
 
-TEST_F(TPatrolStart, SkipMokLeavesTheMokFileAndStillStamps) {
+TEST_F(TPatrolStart, APatrolWithoutMokProcessingLeavesTheMokFileAndStillStamps) {
   PatrolFiles();
   settings_.terminal = false;
-  settings_.skipmok = true;
+  settings_.skipmok = false;  // the patrol says, as the timer's do
   settings_.termpath = RecordingTerminal();
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  TPatrolOptions options;
+  options.skipMok = true;
+  EXPECT_EQ(main_->control.StartPatrol(options), TStartOutcome::Started);
   EXPECT_FALSE(TerminalArgument().empty());
   EXPECT_EQ(ReadBytes(Mok("mok")), "*GO FABC\r\n*MES 1\r\n*# 1\r\n");
   EXPECT_EQ(settings_.forums[0].titleFetchDay, Today());
@@ -157,19 +155,19 @@ TEST_F(TPatrolStart, EngineWindowIsRegisteredBusyAndWatchedAt200ms) {
   settings_.terminal = true;
   ASSERT_TRUE(main_->SetTimer(1, kTimerMs));
 
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   drv_->RunUntilIdle();
 
   ASSERT_EQ(main_->ChildWindows().Count(), 1);
   EXPECT_EQ(dynamic_cast<owl::TDialog*>(main_->ChildWindows()[0])->Template(), owl::TTemplateRef("DIALOG_54"));
   EXPECT_EQ(main_->ChildWindows()[0]->Parent(), nullptr);
   EXPECT_TRUE(com_.Busy);
-  EXPECT_TRUE(main_->members.Patrolling);
-  EXPECT_EQ(main_->members.AnimationTick, 0);
+  EXPECT_TRUE(main_->Members().Patrolling);
+  EXPECT_EQ(main_->Members().AnimationTick, 0);
   EXPECT_EQ(settings_.forums[0].titleFetchDay, Today());
   // A second start while it runs shows text 81 and leaves it alone.
   drv_->ExpectBox(Message().GetText(81));
-  EXPECT_EQ(StartPatrol(*main_), TStartOutcome::Busy);
+  EXPECT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Busy);
   EXPECT_EQ(main_->ChildWindows().Count(), 1);
   EXPECT_EQ(settings_.forums[0].patrolsToday, 1);
 }
@@ -183,7 +181,7 @@ TEST_F(TPatrolStart, DialogVariantFollowsTheSizeClass) {
   for (const auto& c : cases) {
     settings_.dialogSize = static_cast<std::int16_t>(c.size);
     com_.Busy = false;
-    ASSERT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+    ASSERT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
     auto* dialog = dynamic_cast<owl::TDialog*>(main_->ChildWindows().Last());
     EXPECT_EQ(dialog->Template(), owl::TTemplateRef(c.name)) << c.size;
     dialog->Destroy();

@@ -2,10 +2,7 @@
 // 200 ms watch over an engine patrol.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include "patrol/patrol_start.h"
-#include "patrol_start_fixture.h"
+#include "patrol_fixture.h"
 
 namespace testsupport {
 namespace {
@@ -18,7 +15,7 @@ class TPatrolTimer : public TPatrolTest {
     main_->writeSucceeds = false;  // timed patrols write their file; no start unless a test wants one
   }
   void At(int day, int hour, int minute, int second = 0) {
-    drv_->Clock().Set(PatrolLocalTime(1996, 1, day, hour, minute, second));
+    drv_->Clock().Set(LocalTime(1996, 1, day, hour, minute, second));
   }
   void TickAt(int day, int hour, int minute, int second = 0) {
     At(day, hour, minute, second);
@@ -84,7 +81,7 @@ TEST_F(TPatrolTimer, CaptionTable) {
     s.timeroff = false;
     s.user_id = "ID1";
     s.user_id2 = "ID2";
-    const std::time_t now = PatrolLocalTime(1996, 1, 17, c.hour, c.minute);
+    const std::time_t now = LocalTime(1996, 1, 17, c.hour, c.minute);
     TPatrolMembers m;
     m.LastMailCheckAt = m.LastTimedPatrolAt = AbsoluteMinute(now);
     c.setup(s, m);
@@ -94,7 +91,7 @@ TEST_F(TPatrolTimer, CaptionTable) {
 
 TEST_F(TPatrolTimer, TickPostsTheCaption) {
   settings_.user_id = "ID1";
-  ResetTimedMarks(main_->members, drv_->Clock());
+  ResetTimedMarks(main_->Members(), drv_->Clock());
   TickAt(16, 12, 0, 10);
   EXPECT_EQ(Caption(), "MOKTUR  -  ID1");
 }
@@ -105,13 +102,13 @@ TEST_F(TPatrolTimer, FixedTimeRunsOnceInItsMinute) {
   settings_.set1m = "05";
   settings_.autoroot = "2";
   At(16, 7, 0);
-  ResetTimedMarks(main_->members, drv_->Clock());
+  ResetTimedMarks(main_->Members(), drv_->Clock());
   for (int second : {40, 50}) TickAt(16, 7, 4, second);
   EXPECT_EQ(main_->Count("WriteCourseMok 2"), 0);
   for (int second = 0; second < 60; second += 10) TickAt(16, 7, 5, second);
   TickAt(16, 7, 6, 0);
   EXPECT_EQ(main_->Count("WriteCourseMok 2"), 1);
-  EXPECT_EQ(main_->members.LastTimedPatrol, 7 * 60 + 5);
+  EXPECT_EQ(main_->Members().LastTimedPatrol, 7 * 60 + 5);
   EXPECT_TRUE(settings_.autoRun);
   EXPECT_EQ(settings_.mainmode, 1);
   // The next day the same minute runs again.
@@ -125,9 +122,9 @@ TEST_F(TPatrolTimer, FixedTimeMissedDuringTheStartWaitRunsWhenItEnds) {
   settings_.set1m = "05";
   settings_.autoroot = "1";
   At(16, 7, 0);
-  ResetTimedMarks(main_->members, drv_->Clock());
-  main_->members.StartBlock = true;
-  main_->members.StartWait = 3;
+  ResetTimedMarks(main_->Members(), drv_->Clock());
+  main_->Members().StartBlock = true;
+  main_->Members().StartWait = 3;
   TickAt(16, 7, 5, 0);
   TickAt(16, 7, 6, 0);
   EXPECT_EQ(main_->Count("WriteCourseMok 1"), 0);
@@ -141,15 +138,15 @@ TEST_F(TPatrolTimer, MailCheckAcrossMidnight) {
   settings_.timermchk = true;
   settings_.mailp = " 2.000";
   At(16, 23, 20);
-  ResetTimedMarks(main_->members, drv_->Clock());
+  ResetTimedMarks(main_->Members(), drv_->Clock());
   TickAt(17, 0, 10);
   EXPECT_NE(Caption().find("70分後"), std::string::npos) << driver::Show(Caption());
   TickAt(17, 1, 19, 50);
   EXPECT_EQ(main_->Count("WriteCourseMok 5"), 0);
   TickAt(17, 1, 20, 0);
   EXPECT_EQ(main_->Count("WriteCourseMok 5"), 1);
-  EXPECT_EQ(main_->members.Course, 5);
-  EXPECT_EQ(main_->members.LastMailCheck, 80);
+  EXPECT_EQ(main_->Members().Course, 5);
+  EXPECT_EQ(main_->Members().LastMailCheck, 80);
   TickAt(17, 1, 20, 10);
   EXPECT_EQ(main_->Count("WriteCourseMok 5"), 1);
 }
@@ -158,7 +155,7 @@ TEST_F(TPatrolTimer, TwentyFourHourInterval) {
   settings_.timerauto = true;
   settings_.setp = "24.000";
   At(16, 9, 0);
-  ResetTimedMarks(main_->members, drv_->Clock());
+  ResetTimedMarks(main_->Members(), drv_->Clock());
   TickAt(16, 9, 0, 10);
   TickAt(17, 8, 59, 50);
   EXPECT_EQ(main_->Count("WriteCourseMok 1"), 0);
@@ -182,19 +179,33 @@ TEST_F(TPatrolTimer, AutorootOutsideTheCoursesFallsBackToCourseOne) {
   }
 }
 
-TEST_F(TPatrolTimer, TimedPatrolStartsTheSelectedCourseMinimizedWithoutMokProcessing) {
+TEST_F(TPatrolTimer, TimedPatrolRunsMinimizedWithoutRtcAndProcessesMokOnlyWithTimermok) {
   settings_.timerauto = true;
   settings_.setp = " 1.000";
   settings_.autoroot = "1";
   settings_.skipmok = false;
   settings_.iconic = false;
+  settings_.rtcflag = true;
   AccessTitles({"FA", "FB"});
   Course(1, {"FB"});
-  TickAt(17, 12, 0);
-  EXPECT_EQ(main_->selectedAtWrite, std::vector<int>{1});
-  EXPECT_EQ(driver::TDriver::Text(*main_, 162), "巡回１(&1)");
-  EXPECT_FALSE(settings_.skipmok);  // restored after the tick
+  for (bool timermok : {false, true}) {
+    SCOPED_TRACE(timermok ? "timermok" : "no timermok");
+    settings_.timermok = timermok;
+    TickAt(timermok ? 18 : 17, 12, 0);  // a day later: the interval has passed
+    EXPECT_EQ(main_->selectedAtWrite, std::vector<int>{1});
+    EXPECT_EQ(main_->optionsAtWrite.skipMok, !timermok);
+    EXPECT_TRUE(main_->optionsAtWrite.iconic);
+    EXPECT_FALSE(main_->optionsAtWrite.rtc);
+    EXPECT_EQ(driver::TDriver::Text(*main_, 162), "巡回１(&1)");
+  }
+  // The kind of patrol is no setting: the member's values stay, also in the file saved with the
+  // patrol file.
+  EXPECT_FALSE(settings_.skipmok);
   EXPECT_FALSE(settings_.iconic);
+  EXPECT_TRUE(settings_.rtcflag);
+  const std::string saved = ReadBytes(env_.Cwd() / "MOKTUR.INI");
+  for (const char* line : {"skipmok=FALSE\r\n", "iconic=FALSE\r\n", "rtcflag=TRUE\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 
 TEST_F(TPatrolTimer, EndActionRunsOnceAndWaitsForARunningEnginePatrol) {
@@ -225,7 +236,7 @@ TEST_F(TPatrolTimer, TimedPatrolsDueDuringAnEnginePatrolRunAfterIt) {
   settings_.set1m = "5";
   settings_.autoroot = "2";
   At(16, 5, 0);
-  ResetTimedMarks(main_->members, drv_->Clock());
+  ResetTimedMarks(main_->Members(), drv_->Clock());
   com_.Busy = true;  // an engine patrol runs
   for (int second = 0; second < 60; second += 10) TickAt(16, 7, 5, second);
   EXPECT_EQ(main_->Count("WriteCourseMok 5") + main_->Count("WriteCourseMok 2"), 0);
@@ -255,9 +266,9 @@ TEST_F(TPatrolTimer, EndActionStartsTheProgramOnce) {
   WriteBytes(script, "#!/bin/sh\nprintf 'x' >> \"" + out.string() + "\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   settings_.endpath = script.string();
+  TChildWatch children;
   for (int second = 0; second < 60; second += 10) TickAt(16, 22, 30, second);
-  for (int i = 0; i < 300 && !std::filesystem::exists(out); ++i) ::usleep(10000);
-  ::usleep(100000);  // a second run would have written by now
+  children.WaitForChildren();
   EXPECT_EQ(ReadBytes(out), "x");
   EXPECT_EQ(main_->Count("CloseProgram") + main_->Count("ExitSession"), 0);
 }
@@ -298,15 +309,14 @@ TEST_F(TPatrolTimer, EnginePatrolWithTheTimerOffAnimatesWatchesAndEnds) {
   steps.push_back([](TCominit& c) { c.Online = false; });
   main_->makeEngine = [&] { return std::make_unique<TScriptedEngine>(steps, log); };
 
-  ASSERT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  ASSERT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   drv_->RunUntilIdle();
-  EXPECT_TRUE(main_->members.Patrolling);
+  EXPECT_TRUE(main_->Members().Patrolling);
   drv_->AdvanceClock(1000);
-  EXPECT_EQ(main_->members.AnimationTick, 5);  // five ticks of 200 ms
+  EXPECT_EQ(main_->Members().AnimationTick, 5);  // five ticks of 200 ms
 
   drv_->AdvanceClock(1000);
   EXPECT_GT(main_->animationSteps, 0);
-  EXPECT_EQ(main_->Count("RunTitleAgent FABC"), 1);
   EXPECT_FALSE(com_.TitleArrived);
   EXPECT_EQ(main_->Count("ShowPatrolledList"), 1);
   EXPECT_EQ(settings_.mainmode, 0);
@@ -318,7 +328,7 @@ TEST_F(TPatrolTimer, EnginePatrolWithTheTimerOffAnimatesWatchesAndEnds) {
   drv_->AdvanceClock(10000);
   EXPECT_EQ(log.starts, 1);
   EXPECT_FALSE(com_.Busy);
-  EXPECT_FALSE(main_->members.Patrolling);
+  EXPECT_FALSE(main_->Members().Patrolling);
   EXPECT_EQ(main_->Count("ShowIdlePicture"), 1);
   EXPECT_FALSE(drv_->App().HasTimer(main_->Handle(), 1));  // afterwards no timer runs
   EXPECT_FALSE(main_->ChildWindows()[0]->IsWindow());
@@ -336,12 +346,12 @@ TEST_F(TPatrolTimer, TimerOffEnginePatrolKeepsItsTenSecondStepsButStartsNoTimedP
   std::vector<TScriptedEngine::TStep> steps = {[](TCominit& c) { c.ini->dividedForumRequest = true; }};
   for (int i = 0; i < 200; ++i) steps.push_back([](TCominit&) {});
   main_->makeEngine = [&] { return std::make_unique<TScriptedEngine>(steps, log); };
-  main_->members.LastMailCheckAt = main_->members.LastTimedPatrolAt = 0;  // both long due
+  main_->Members().LastMailCheckAt = main_->Members().LastTimedPatrolAt = 0;  // both long due
 
-  ASSERT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  ASSERT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   drv_->RunUntilIdle();
-  main_->members.StartBlock = false;  // past the start wait
-  main_->members.StartWait = 0;
+  main_->Members().StartBlock = false;  // past the start wait
+  main_->Members().StartWait = 0;
   drv_->AdvanceClock(10000);
 
   EXPECT_TRUE(com_.Busy);
@@ -361,9 +371,9 @@ TEST_F(TPatrolTimer, EnginePatrolEndReturnsToTenSeconds) {
     return std::make_unique<TScriptedEngine>(std::vector<TScriptedEngine::TStep>{[](TCominit&) {}}, log);
   };
   ASSERT_TRUE(main_->SetTimer(1, kTimerMs));
-  ASSERT_EQ(StartPatrol(*main_), TStartOutcome::Started);
+  ASSERT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
   drv_->AdvanceClock(1000);
-  EXPECT_FALSE(main_->members.Patrolling);
+  EXPECT_FALSE(main_->Members().Patrolling);
   const std::optional<std::uint64_t> due = drv_->App().NextTimerDue();
   ASSERT_TRUE(due);
   EXPECT_GT(*due, kPatrolTimerMs);

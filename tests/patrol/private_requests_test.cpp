@@ -1,15 +1,15 @@
 // The main window's private requests: the dispatch table of codes 0-22.
 #include <gtest/gtest.h>
 
-#include "patrol/request_codes.h"
-#include "patrol_start_fixture.h"
+#include "dll/request_codes.h"
+#include "patrol_fixture.h"
 
 namespace testsupport {
 namespace {
 
 class TUserCommands : public TPatrolTest {
  protected:
-  void At1130() { drv_->Clock().Set(PatrolLocalTime(1996, 1, 16, 11, 30)); }
+  void At1130() { drv_->Clock().Set(LocalTime(1996, 1, 16, 11, 30)); }
 };
 
 TEST_F(TUserCommands, DispatchTable) {
@@ -43,16 +43,17 @@ TEST_F(TUserCommands, DispatchTable) {
       {"22 is ignored", 1, 22, 0, {}, 1},
       {"a large code is ignored", 1, 0x10000, 0, {}, 1},
   };
+  main_->writeSucceeds = false;  // request 1 writes its file; nothing starts
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.behaviour);
     settings_.mainmode = static_cast<std::int16_t>(c.mode);
     main_->calls.clear();
-    main_->members.GroupFilter = 3;
+    main_->Members().GroupFilter = 3;
     main_->SendMessage(owl::WM_USER, c.code, c.argument);
     drv_->RunUntilIdle();
     EXPECT_EQ(main_->calls, c.calls);
     EXPECT_EQ(settings_.mainmode, c.modeAfter);
-    EXPECT_EQ(main_->members.GroupFilter, c.code == 17 ? 0 : 3);
+    EXPECT_EQ(main_->Members().GroupFilter, c.code == 17 ? 0 : 3);
   }
 }
 
@@ -65,23 +66,24 @@ TEST_F(TUserCommands, LibraryListIsShownAgainOnlyByRequest17) {
 }
 
 TEST_F(TUserCommands, OfferPatrolInSetupMode) {
+  main_->writeSucceeds = false;
   for (int answer : {win::IDYES, win::IDNO}) {
     settings_.mainmode = 2;
     main_->calls.clear();
-    main_->members.Course = 0;
-    main_->members.ManualSelection = true;
+    main_->Members().Course = 0;
+    main_->Members().ManualSelection = true;
     drv_->ExpectBox(Message().GetText(103), answer);
     drv_->ExpectBox(Message().GetText(answer == win::IDYES ? 105 : 104));
     main_->SendMessage(owl::WM_USER, request::UM_OFFER_PATROL, 0);
     if (answer == win::IDYES) {
       EXPECT_EQ(main_->calls, (std::vector<std::string>{"ShowAccessList", "ShowPatrolMode", "WriteSelectionMok"}));
       EXPECT_EQ(settings_.mainmode, 1);
-      EXPECT_FALSE(main_->members.ManualSelection);
+      EXPECT_FALSE(main_->Members().ManualSelection);
     } else {
       EXPECT_EQ(main_->calls, std::vector<std::string>{"ShowAccessList"});
       EXPECT_EQ(settings_.mainmode, 2);
     }
-    EXPECT_EQ(main_->members.Course, 5);
+    EXPECT_EQ(main_->Members().Course, 5);
   }
 }
 
@@ -89,8 +91,8 @@ TEST_F(TUserCommands, TimerOnOffAndRefused) {
   At1130();
   main_->SendMessage(owl::WM_USER, request::UM_TIMER_ON, 0);
   EXPECT_TRUE(drv_->App().HasTimer(main_->Handle(), 1));
-  EXPECT_EQ(main_->members.LastMailCheck, 11 * 60 + 30);
-  EXPECT_EQ(main_->members.LastTimedPatrol, 11 * 60 + 30);
+  EXPECT_EQ(main_->Members().LastMailCheck, 11 * 60 + 30);
+  EXPECT_EQ(main_->Members().LastTimedPatrol, 11 * 60 + 30);
   main_->SendMessage(owl::WM_USER, request::UM_TIMER_OFF, 0);
   EXPECT_FALSE(drv_->App().HasTimer(main_->Handle(), 1));
 
@@ -106,14 +108,14 @@ TEST_F(TUserCommands, PatrolStateWithTheOutsideTerminalChangesNothing) {
   settings_.terminal = false;
   ASSERT_TRUE(main_->SetTimer(1, kTimerMs));
   main_->SendMessage(owl::WM_USER, request::UM_PATROL_STATE, request::kPatrolStarted);
-  EXPECT_FALSE(main_->members.Patrolling);
+  EXPECT_FALSE(main_->Members().Patrolling);
   EXPECT_EQ(drv_->App().NextTimerDue(), std::optional<std::uint64_t>(kTimerMs));
 }
 
 TEST_F(TUserCommands, CaptionRequestSetsTheFrameCaption) {
   settings_.timeroff = false;
   settings_.user_id = "ABC01234";
-  main_->members.StartWait = 5;
+  main_->Members().StartWait = 5;
   main_->SendMessage(owl::WM_USER, request::UM_CAPTION, 0);
   EXPECT_EQ(Caption(), "MOKTUR  休止中 -  ABC01234");
 }

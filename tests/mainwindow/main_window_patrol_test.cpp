@@ -4,7 +4,7 @@
 
 #include "dll/message_text.h"
 #include "mainwindow/main_window_fixture.h"
-#include "patrol/request_codes.h"
+#include "dll/request_codes.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ TEST_F(TMainPatrolTest, CourseButtonTwiceStartsTheEnginePatrolAndTheTimerSeesItE
   Click(161);  // 巡回２(&2): selects
   EXPECT_EQ(main.MainList().GetSelIndexes(), std::vector<int>{Row("FTWO")});
   EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));
-  EXPECT_EQ(main.Course, 2);
+  EXPECT_EQ(PatrolState().Course, 2);
   Click(161);  // starts
   EXPECT_EQ(main.Control(161)->text, "巡回２(&2)");
   EXPECT_NE(ReadBytes(env_.Cwd() / "mok" / "ttlmok").find("*TITLE\r\nFTWO\r\n"), std::string::npos);
   EXPECT_TRUE(main.ComSettings().Busy);
-  EXPECT_TRUE(main.Patrolling);
-  EXPECT_EQ(main.StartWait, 40);
+  EXPECT_TRUE(PatrolState().Patrolling);
+  EXPECT_EQ(PatrolState().StartWait, 40);
 
   // The engine without a service says so; Busy drops and the watch ends.
   answers_.push_back(win::IDOK);
@@ -59,11 +59,11 @@ TEST_F(TMainPatrolTest, CourseButtonTwiceStartsTheEnginePatrolAndTheTimerSeesItE
   ASSERT_FALSE(boxes_.empty());
   EXPECT_NE(boxes_.back().text.find("まだサービスに接続できません"), std::string::npos);
   EXPECT_FALSE(main.ComSettings().Busy);
-  EXPECT_FALSE(main.Patrolling);
+  EXPECT_FALSE(PatrolState().Patrolling);
   EXPECT_EQ(main.PatrolPicture, TMainWindow::kIdlePicture);
   EXPECT_TRUE(app_->HasTimer(main.Handle(), TMainWindow::TimerId));
   Advance(10000);  // the next ten-second tick: the timed checks wait
-  EXPECT_EQ(main.StartWait, 39);
+  EXPECT_EQ(PatrolState().StartWait, 39);
   EXPECT_EQ(Frame().Caption(), "MOKTUR  休止中 -  ");
 }
 
@@ -94,7 +94,7 @@ TEST_F(TMainPatrolTest, RequestsOfTheMainWindow) {
   Request(22, 0);
   Request(request::UM_PRESS_BUTTON, 2);  // setup button 2: the list of course 2
   EXPECT_EQ(Status(), "設定モード　選択コース2");
-  EXPECT_EQ(main.Course, 2);
+  EXPECT_EQ(PatrolState().Course, 2);
 
   Click(104);  // browse mode: the offer of a patrol does nothing
   Request(request::UM_OFFER_PATROL, 0);

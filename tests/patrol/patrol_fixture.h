@@ -1,14 +1,18 @@
-// A stand-in main window for the patrol tests: a window with the main list, the mode buttons and the
-// status line that routes its timer and WM_USER to the patrol code, records what the patrol code
-// asks of the main window, and runs in the headless driver with the test clock.
+// The patrol control in a stand-in main window for the patrol tests: a window with the main list,
+// the mode buttons and the status line that routes its timer and WM_USER to the control, records
+// what the control asks the main window to show and which patrol files it asks for, and runs in the
+// headless driver with the test clock.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,31 +20,49 @@
 #include "dll/engine/engine_window.h"
 #include "dll/message_text.h"
 #include "dll/window_list.h"
+#include "patrol/patrol_control.h"
 #include "patrol/patrol_host.h"
 #include "patrol/patrol_timer.h"
-#include "patrol/private_requests.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/window.h"
 #include "resources/check_mok_template.h"
 #include "resources/template_registry.h"
 #include "settings/initial.h"
-#include "support/settings_env.h"
 #include "support/driver/driver.h"
+#include "support/local_time.h"
+#include "support/settings_env.h"
 #include "support/sjis_file.h"
 
 namespace testsupport {
 
-inline std::time_t PatrolLocalTime(int year, int month, int day, int hour, int minute, int second = 0) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  return std::mktime(&tm);
-}
+// Waits for the programs started while it watches: each inherits the write end of a pipe, and the
+// read end sees its end of file once the last of them has ended.
+class TChildWatch {
+ public:
+  TChildWatch() { EXPECT_EQ(::pipe(fds_), 0); }
+  ~TChildWatch() {
+    StopWatching();
+    if (fds_[0] >= 0) ::close(fds_[0]);
+  }
+  TChildWatch(const TChildWatch&) = delete;
+  TChildWatch& operator=(const TChildWatch&) = delete;
+  // Blocks until every program started since the watch began has ended.
+  void WaitForChildren() {
+    StopWatching();
+    char c;
+    ssize_t n;
+    while ((n = ::read(fds_[0], &c, 1)) != 0) {
+      if (n < 0 && errno != EINTR) break;
+    }
+  }
+
+ private:
+  void StopWatching() {
+    if (fds_[1] >= 0) ::close(fds_[1]);
+    fds_[1] = -1;
+  }
+  int fds_[2] = {-1, -1};
+};
 
 // An engine the test steers: each Poll runs the next scripted step on TCominit; the patrol ends
 // when the script is used up (or at once when `refuse` is set, Start fails).
@@ -73,9 +95,27 @@ class TScriptedEngine : public TPatrolEngine {
   std::size_t next_ = 0;
 };
 
-class TFakeMain : public owl::TWindow, public TPatrolHost {
+class TFakeMain;
+
+// Records the patrol files the control asks for instead of writing them.
+class TRecordingWriter : public TPatrolFileWriter {
  public:
-  TFakeMain(TInitial& settings, TCominit& com) : owl::TWindow(nullptr, "MOKTUR"), settings_(settings), com_(com) {
+  explicit TRecordingWriter(TFakeMain& main) : main_(main) {}
+  TPatrolResult WriteCourse(int course, std::span<const int> rows, const TPatrolOptions& options) override;
+  TPatrolResult WriteSelection(std::span<const int> rows, const TPatrolOptions& options) override;
+
+ private:
+  TPatrolResult Record(std::string call, std::span<const int> rows, const TPatrolOptions& options);
+  TFakeMain& main_;
+};
+
+class TFakeMain : public owl::TWindow, public TPatrolView, public TPatrolSources {
+ public:
+  TFakeMain(TInitial& settings, TCominit& com)
+      : owl::TWindow(nullptr, "MOKTUR"),
+        settings_(settings),
+        com_(com),
+        control(*this, *this, *this, std::make_unique<TRecordingWriter>(*this)) {
     owl::TControlState list;
     list.id = 101;
     list.kind = owl::TControlKind::ListBox;
@@ -92,17 +132,16 @@ class TFakeMain : public owl::TWindow, public TPatrolHost {
     AddControl(status);
   }
 
-  // ---- TPatrolHost ----
+  // ---- TPatrolSources ----
   TInitial& Settings() override { return settings_; }
   TCominit& ComSettings() override { return com_; }
   const Message& Messages() const override { return messages_; }
   TWindowRegist& ChildWindows() override { return children_; }
-  TPatrolMembers& Members() override { return members; }
-  owl::TWindow& Window() override { return *this; }
-  owl::TWindow& Frame() override { return *this; }
   const win::TClock& Clock() const override { return App()->Clock(); }
   std::unique_ptr<TPatrolEngine> MakeEngine() override { return makeEngine ? makeEngine() : nullptr; }
+  std::uint16_t GetTitleLimitStart(int, int) const override { return 0; }
 
+  // ---- TPatrolView ----
   void ShowBrowseMode() override { calls.push_back("ShowBrowseMode"); }
   void ShowPatrolMode() override {
     calls.push_back("ShowPatrolMode");
@@ -117,29 +156,19 @@ class TFakeMain : public owl::TWindow, public TPatrolHost {
   void ShowAccessList() override { calls.push_back("ShowAccessList"); }
   void PressModeButton(int button) override { calls.push_back("PressModeButton " + std::to_string(button)); }
   void CheckOptionRadios() override { calls.push_back("CheckOptionRadios"); }
-  bool WriteCourseMok(int course) override {
-    calls.push_back("WriteCourseMok " + std::to_string(course));
-    selectedAtWrite = owl::TListBox(this, 101).GetSelIndexes();
-    owl::TListBox(this, 101).SetSel(-1, false);
-    return writeSucceeds;
-  }
-  void WriteSelectionMok() override { calls.push_back("WriteSelectionMok"); }
-  void AppendCheckShare() override { calls.push_back("AppendCheckShare"); }
   void UpdateMonthMenu() override { calls.push_back("UpdateMonthMenu"); }
   void AnimationStep() override { ++animationSteps; }
   void ShowIdlePicture() override { calls.push_back("ShowIdlePicture"); }
   void ShowMailIcon(bool newMail) override { calls.push_back(newMail ? "MailIcon on" : "MailIcon off"); }
-  void RunTitleAgent(const std::string& code) override { calls.push_back("RunTitleAgent " + code); }
   void OpenDividedForumDialog() override { calls.push_back("OpenDividedForumDialog"); }
   void CloseProgram() override { calls.push_back("CloseProgram"); }
   void ExitSession() override { calls.push_back("ExitSession"); }
 
   // ---- the window ----
-  void EvTimer(unsigned id) {
-    if (id == 1) PatrolTimerTick(*this);
-  }
-  owl::LRESULT EvUser(owl::WPARAM code, owl::LPARAM argument) { return EvUserCommand(*this, code, argument); }
+  void EvTimer(unsigned id) { control.EvTimer(id); }
+  owl::LRESULT EvUser(owl::WPARAM code, owl::LPARAM argument) { return control.EvUserCommand(code, argument); }
 
+  TPatrolMembers& Members() { return control.Members(); }
   void FillAccessList() {
     owl::TListBox list(this, 101);
     list.ClearList();
@@ -154,9 +183,10 @@ class TFakeMain : public owl::TWindow, public TPatrolHost {
     return n;
   }
 
-  TPatrolMembers members;
   std::vector<std::string> calls;
+  // What the last patrol file was asked for with, and whether the recorder reports it written.
   std::vector<int> selectedAtWrite;
+  TPatrolOptions optionsAtWrite;
   bool writeSucceeds = true;
   int animationSteps = 0;
   std::function<std::unique_ptr<TPatrolEngine>()> makeEngine;
@@ -168,6 +198,9 @@ class TFakeMain : public owl::TWindow, public TPatrolHost {
   TCominit& com_;
   Message messages_;
   TWindowRegist children_;
+
+ public:
+  TPatrolControl control;
 };
 
 // The sandbox: current directory with mok/ and log/, the driver with the engine's templates, the
@@ -182,7 +215,7 @@ class TPatrolTest : public ::testing::Test {
     settings_.logpath = (env_.Cwd() / "log").string();
     settings_.inipath = (env_.Cwd() / "MOKTUR.INI").string();
     settings_.dialogSize = 12;
-    drv_ = std::make_unique<driver::TDriver>(&registry_, PatrolLocalTime(1996, 1, 16, 12, 0));
+    drv_ = std::make_unique<driver::TDriver>(&registry_, LocalTime(1996, 1, 16, 12, 0));
     main_ = std::make_unique<TFakeMain>(settings_, com_);
     EXPECT_TRUE(main_->Create());
   }
@@ -191,11 +224,16 @@ class TPatrolTest : public ::testing::Test {
     drv_.reset();
   }
 
-  // Access titles "＜label＞" with these codes, and the main list filled in patrol mode.
+  // A patrol the member asks for, with the settings of the test.
+  TPatrolOptions Member() { return MemberPatrol(settings_); }
+  // Forums and access titles "＜label＞" with these codes, and the main list filled in patrol mode.
+  // (A save rebuilds the access titles from the forums: the rows stay.)
   void AccessTitles(const std::vector<std::string>& codes) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
+      settings_.forums[i].code = codes[i];
+      settings_.forums[i].title = "＜" + codes[i] + "＞";
       settings_.accessTitles[i].code = codes[i];
-      settings_.accessTitles[i].label = "＜" + codes[i] + "＞";
+      settings_.accessTitles[i].label = settings_.forums[i].title;
     }
     main_->FillAccessList();
   }

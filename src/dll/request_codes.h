@@ -1,5 +1,5 @@
 // Request codes of the private message WM_USER (code in wParam, argument in lParam), for every
-// window that answers one.
+// window that answers one. They sit with the library because its own windows post some of them.
 #pragma once
 
 namespace request {
@@ -11,7 +11,7 @@ enum : unsigned {
   UM_MONTH_MENU = 2,          // rewrite the twelve month items of the menu
   UM_OFFER_PATROL = 10,       // setup mode only: offer a patrol of the new forums
   UM_BROWSE_MODE = 11,        // browse mode, as button 104
-  UM_START_PATROL = 12,       // StartPatrol (sent by the patrol-list check)
+  UM_START_PATROL = 12,       // StartPatrol (posted by the patrol-list check)
   UM_TIMER_ON = 13,           // start the ten-second timer
   UM_TIMER_OFF = 14,          // stop the timer
   UM_CAPTION = 15,            // rebuild the frame's caption
