@@ -1,12 +1,13 @@
 // moktur's entry: the application object on the command line, run in the terminal.
-#include "app/placeholder_factory.h"
 #include "app/command_line.h"
+#include "app/program_windows.h"
 #include "app/moktur_application.h"
 #include "platform/tui/terminal.h"
 
 int main(int argc, char** argv) {
   // TCP/IP needs no library loaded by name on Linux; the main window's probe finds it.
-  app::TPlaceholderFactory factory;
+  TWindowMakers factory;
+  app::AddProgramWindows(factory);
   int status = 0;
   {
     TMokturMainTask task(JoinArguments(argc, argv), &factory);

@@ -2,6 +2,8 @@
 // setup): the main window asks this factory for them, and the program supplies the factory.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,4 +45,24 @@ class TWindowFactory {
   // A new dialog object for the request (its window not yet created), or null when the program
   // cannot make that window. `settings` and `com` belong to the main window and outlive the dialog.
   virtual std::unique_ptr<owl::TDialog> Make(const TWindowRequest& request, TInitial& settings, TCominit& com) = 0;
+};
+
+// The program's factory: each library above the main window adds the makers of its windows.
+class TWindowMakers : public TWindowFactory {
+ public:
+  using TMaker = std::function<std::unique_ptr<owl::TDialog>(const TWindowRequest&, TInitial&, TCominit&)>;
+  // The maker for a kind; a later one replaces an earlier one.
+  void Add(TWindowKind kind, TMaker maker) { makers_[kind] = std::move(maker); }
+  bool Has(TWindowKind kind) const { return makers_.count(kind) != 0; }
+  // The kind's maker, or the fallback for kinds without one (null when there is none).
+  std::unique_ptr<owl::TDialog> Make(const TWindowRequest& request, TInitial& settings, TCominit& com) override {
+    auto it = makers_.find(request.kind);
+    if (it != makers_.end()) return it->second(request, settings, com);
+    return fallback_ ? fallback_(request, settings, com) : nullptr;
+  }
+  void SetFallback(TMaker maker) { fallback_ = std::move(maker); }
+
+ private:
+  std::map<TWindowKind, TMaker> makers_;
+  TMaker fallback_;
 };

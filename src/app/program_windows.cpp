@@ -1,0 +1,20 @@
+// The program's window factory, filled from the libraries above the main window.
+#include "app/program_windows.h"
+
+#include "app/placeholder_factory.h"
+#include "browser/browser_windows.h"
+#include "lists/lists_windows.h"
+#include "setup/setup_windows.h"
+
+namespace app {
+
+void AddProgramWindows(TWindowMakers& makers) {
+  makers.SetFallback([](const TWindowRequest& request, TInitial& settings, TCominit& com) {
+    return TPlaceholderFactory().Make(request, settings, com);
+  });
+  AddListWindows(makers);
+  AddBrowserWindows(makers);
+  AddSetupWindows(makers);
+}
+
+}  // namespace app
