@@ -63,14 +63,14 @@ constexpr TEntry kErrors[] = {
     {120, "記事番号を入れるか、「最新」を選んでください。"},
     {127, "巡回期間ファイルを作成できません。"},
     {139, "801件目からは読み込みません（800件まで）。"},
-    {Message::kErrorWindowListFull, "開いているウィンドウが多すぎます。いくつか閉じてください。"},
+    {msg::kErrorWindowListFull, "開いているウィンドウが多すぎます。いくつか閉じてください。"},
     // The program's own texts (900 and above).
-    {Message::kErrorEngineTimer, "通信エンジンのタイマーを設定できません。"},
-    {Message::kErrorTerminalStart, "端末ソフトを起動できません: "},
-    {Message::kErrorTerminalNotGiven, "端末ソフトが指定されていません。"},
-    {Message::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
-    {Message::kErrorProgramStart, " を起動できません。"},
-    {Message::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorEngineTimer, "通信エンジンのタイマーを設定できません。"},
+    {msg::kErrorTerminalStart, "端末ソフトを起動できません: "},
+    {msg::kErrorTerminalNotGiven, "端末ソフトが指定されていません。"},
+    {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
+    {msg::kErrorProgramStart, " を起動できません。"},
+    {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -110,7 +110,7 @@ constexpr TEntry kCaptions[] = {
     {38, "キーワードを消しました。"},
     {39, "新着タイトル"},
     // The program's own texts (900 and above).
-    {Message::kCaptionEngine, "LEMBRAK"},
+    {msg::kCaptionEngine, "LEMBRAK"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages. Text 15 is the room-list
@@ -187,13 +187,13 @@ constexpr TEntry kTexts[] = {
     {143, "新着タイトルを片付けますか？"},
     {144, "新着タイトルはありません。"},
     // The program's own texts (900 and above).
-    {Message::kTextPatrolStarting, "巡回を始めます"},
-    {Message::kTextPatrolRunning, "巡回中"},
-    {Message::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
-    {Message::kTextFirstRunNotBuilt,
+    {msg::kTextPatrolStarting, "巡回を始めます"},
+    {msg::kTextPatrolRunning, "巡回中"},
+    {msg::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
+    {msg::kTextFirstRunNotBuilt,
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
-    {Message::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
-    {Message::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
+    {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

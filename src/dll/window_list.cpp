@@ -38,7 +38,7 @@ owl::TWindow* TWindowRegist::Open(std::unique_ptr<owl::TWindow> window) {
   if (!window) return nullptr;
   if (!AddWindow(std::move(window))) {
     Message texts;
-    win::MessageBox(texts.GetError(Message::kErrorWindowListFull), texts.GetCaption(1),
+    win::MessageBox(texts.GetError(msg::kErrorWindowListFull), texts.GetCaption(msg::kCaptionError),
                     win::MB_OK | win::MB_ICONSTOP);
     return nullptr;
   }

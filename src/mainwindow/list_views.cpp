@@ -103,7 +103,7 @@ void TMainWindow::ShowUnreadList() {
       f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
     }
   }
-  if (used == static_cast<int>(kForumCount)) ShowMessage(messages_->GetError(53), 1, win::MB_OK | win::MB_ICONSTOP);
+  if (used == static_cast<int>(kForumCount)) ShowMessage(messages_->GetError(msg::kErrorForumTableFull), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
 }
 
 void TMainWindow::ShowPatrolledList() {
@@ -163,7 +163,7 @@ void TMainWindow::ShowLibraryList() {
     if (s.newlib && !upkeep::CheckLibTimeStamp(s, i)) continue;
     f.listPosition = static_cast<std::int16_t>(mainList_.AddString(f.title));
   }
-  if (used == static_cast<int>(kForumCount)) ShowMessage(messages_->GetError(53), 1, win::MB_OK | win::MB_ICONSTOP);
+  if (used == static_cast<int>(kForumCount)) ShowMessage(messages_->GetError(msg::kErrorForumTableFull), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
 }
 
 void TMainWindow::ShowNewestList() {

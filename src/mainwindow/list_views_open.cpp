@@ -85,7 +85,7 @@ void TMainWindow::OpenListEntry() {
 
 void TMainWindow::OpenNewTitleList() {
   if (comSettings_->Online) {
-    ShowMessage(messages_->GetText(142), 39, win::MB_OK | win::MB_ICONEXCLAMATION);
+    ShowMessage(messages_->GetText(msg::kTextNewTitlesWhileOnline), msg::kCaptionNewTitles, win::MB_OK | win::MB_ICONEXCLAMATION);
   } else if (dosfs::TFile log = dosfs::TFile::Open("newttl.log", "rt"); log) {
     log.Close();
     TWindowRequest request;
@@ -93,7 +93,7 @@ void TMainWindow::OpenNewTitleList() {
     request.templateRef = *MainListVariant(*settings_, 2, true);
     OpenWindow(request);
   } else {
-    ShowMessage(messages_->GetText(144), 5, win::MB_OK | win::MB_ICONEXCLAMATION);
+    ShowMessage(messages_->GetText(msg::kTextNoNewTitles), msg::kCaptionProgram, win::MB_OK | win::MB_ICONEXCLAMATION);
   }
 }
 
@@ -244,7 +244,7 @@ std::uint16_t TMainWindow::GetTitleLimitStart(int forum, int room) const {
   if (!logstore::IsValidForumCode(code)) return 0;
   dosfs::TFile in = dosfs::TFile::Open(logstore::MenuPath(s.logpath, code), "rt");
   if (!in) return 0;
-  const std::string header = messages_->GetText(15);
+  const std::string header = messages_->GetText(msg::kTextRoomListHeader);
   std::string line;
   bool inList = false;
   long result = 0;

@@ -57,10 +57,6 @@ constexpr std::array<const char*, 5> kSetupLabels = {"設定１(&1)", "設定２
                                                     "全リスト(&5)"};
 constexpr int kModeButtons[5] = {kModeButton1, kModeButton2, kModeButton3, kModeButton4, kModeButton5};
 
-// Captions of the library's text table for the steps the window reports on.
-constexpr int kCaptionFirstRun = 25;
-constexpr int kCaptionArchive = 31;
-
 }  // namespace
 
 owl::TRect PictureRectFor(int width) {
@@ -214,7 +210,7 @@ void TMainWindow::TerminalStep() {
   settings_->terminal = false;
   std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
   if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen()))
-    ShowNotAvailable(Message::kTextFirstRunNotBuilt, kCaptionFirstRun);
+    ShowNotAvailable(msg::kTextFirstRunNotBuilt, msg::kCaptionFirstSetup);
 }
 
 void TMainWindow::ProbeTcpIp() {
@@ -233,9 +229,9 @@ void TMainWindow::OfferMonthlyArchive() {
   const std::tm today = app->Clock().LocalNow();
   const std::uint32_t month = static_cast<std::uint32_t>((today.tm_year + 1900) * 100 + today.tm_mon + 1);
   if (month <= s.prev_divide || today.tm_mday < s.divide_period) return;
-  if (ShowMessage(messages_->GetText(126), kCaptionArchive, win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
+  if (ShowMessage(messages_->GetText(msg::kTextArchiveOffer), msg::kCaptionLogArchive, win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
     // The member has been told, so the offer waits for next month as after an archive.
-    ShowNotAvailable(Message::kTextArchiveNotBuilt, kCaptionArchive);
+    ShowNotAvailable(msg::kTextArchiveNotBuilt, msg::kCaptionLogArchive);
     s.prev_divide = month;
   } else {
     s.dividerun = false;
@@ -253,7 +249,7 @@ bool TMainWindow::CanClose() {
   }
   StorePlacement();
   // A settings file that cannot be written would lose every change of the session without a word.
-  if (!s.Save()) ShowMessage(s.inipath + messages_->GetError(Message::kErrorSettingsSave), 1, win::MB_OK | win::MB_ICONSTOP);
+  if (!s.Save()) ShowMessage(s.inipath + messages_->GetError(msg::kErrorSettingsSave), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
   comSettings_->Save();
   // Also the 200 ms watch of an engine patrol, which runs when the timer is switched off.
   KillTimer(TimerId);
@@ -452,10 +448,10 @@ void TMainWindow::AnimationStep() {
 
 // ---- messages ----
 
-int TMainWindow::ShowMessage(std::string_view text, int caption, unsigned flags) const {
+int TMainWindow::ShowMessage(std::string_view text, msg::Caption caption, unsigned flags) const {
   return win::MessageBox(text, messages_->GetCaption(caption), flags);
 }
 
-void TMainWindow::ShowNotAvailable(int text, int caption) const {
+void TMainWindow::ShowNotAvailable(msg::Text text, msg::Caption caption) const {
   ShowMessage(messages_->GetText(text), caption, win::MB_OK | win::MB_ICONINFORMATION);
 }

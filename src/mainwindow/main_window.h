@@ -178,12 +178,12 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void OfferMonthlyArchive();
   void SwitchLogMonth(int command);
   // Tells the member that `text` of the text table names a step this version does not have.
-  void ShowNotAvailable(int text, int caption) const;
+  void ShowNotAvailable(msg::Text text, msg::Caption caption) const;
   std::string GroupName(int group) const;
   void AddGroupHeaders();
   // Opens a window of the factory modeless (registered in ChildWindows) or, with `modal`, runs it.
   void OpenWindow(const TWindowRequest& request, bool modal = false);
-  int ShowMessage(std::string_view text, int caption, unsigned flags) const;
+  int ShowMessage(std::string_view text, msg::Caption caption, unsigned flags) const;
   bool InSetupMode() const;
   // The log directory the views read: the month being viewed, or logpath.
   const std::string& CurrentLogDirectory() const;

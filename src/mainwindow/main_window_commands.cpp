@@ -27,9 +27,9 @@ bool LaunchProgram(std::string_view program, std::string_view dosPath, bool view
   win::ExecResult result = viewer ? win::WinExecViewer(program, argument) : win::WinExec(program, argument);
   if (result.started) return true;
   Message texts;
-  std::string text = std::string(program) + texts.GetError(Message::kErrorProgramStart);
+  std::string text = std::string(program) + texts.GetError(msg::kErrorProgramStart);
   if (!result.error.empty()) text += "\n(" + result.error + ")";
-  win::MessageBox(text, texts.GetCaption(1), win::MB_OK | win::MB_ICONSTOP);
+  win::MessageBox(text, texts.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONSTOP);
   return false;
 }
 

@@ -13,7 +13,7 @@ void TMainWindow::ShowMailIcon(bool newMail) {
 }
 
 // Caption 34 of the text table: forum registration.
-void TMainWindow::OpenDividedForumDialog() { ShowNotAvailable(Message::kTextDividedForumNotBuilt, 34); }
+void TMainWindow::OpenDividedForumDialog() { ShowNotAvailable(msg::kTextDividedForumNotBuilt, msg::kCaptionForumRegistration); }
 
 void TMainWindow::ExitSession() {
   if (owl::TApplication* app = App()) app->ExitWindows();

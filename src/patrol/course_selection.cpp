@@ -30,7 +30,7 @@ void StoreSelectionAsCourse(TInitial& s, const Message& texts, owl::TListBox& li
   auto& codes = s.accessList.courses[static_cast<std::size_t>(course - 1)];
   const std::vector<int> rows = list.GetSelIndexes();
   if (!rows.empty()) {
-    if (win::MessageBox(texts.GetText(25), texts.GetCaption(5), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
+    if (win::MessageBox(texts.GetText(msg::kTextMakeCourse), texts.GetCaption(msg::kCaptionProgram), win::MB_YESNO | win::MB_ICONQUESTION) != win::IDYES)
       return;
     for (std::string& code : codes) code.clear();
     std::size_t k = 0;
@@ -41,7 +41,7 @@ void StoreSelectionAsCourse(TInitial& s, const Message& texts, owl::TListBox& li
   } else if (CourseHasCodes(s, course)) {
     for (std::string& code : codes) code.clear();
   } else {
-    win::MessageBox(texts.GetText(24), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
+    win::MessageBox(texts.GetText(msg::kTextCourseEmpty), texts.GetCaption(msg::kCaptionProgram), win::MB_OK | win::MB_ICONEXCLAMATION);
   }
 }
 
@@ -104,7 +104,7 @@ void TPatrolControl::SelectCourse(int course) {
   const int selected = SelectCourseRows(s, list, course);
   RestoreCourseCaption(window_, members_.Course);
   if (selected == 0) return;
-  owl::TButton(&window_, kCourseButtons[course - 1]).SetText(sources_.Messages().GetCaption(22));
+  owl::TButton(&window_, kCourseButtons[course - 1]).SetText(sources_.Messages().GetCaption(msg::kCaptionCourseChosen));
 }
 
 void TPatrolControl::RunPatrolListCheck() {

@@ -89,9 +89,9 @@ bool TPatrolControl::StartEngineWindow() {
 // `detail` is a library text or the system's reason, shown on a line of its own.
 void TPatrolControl::ReportTerminalFailure(const std::string& detail) {
   const Message& texts = sources_.Messages();
-  std::string text = texts.GetError(Message::kErrorTerminalStart) + sources_.Settings().termpath;
+  std::string text = texts.GetError(msg::kErrorTerminalStart) + sources_.Settings().termpath;
   if (!detail.empty()) text += "\n" + detail;
-  win::MessageBox(text, texts.GetCaption(20), win::MB_OK | win::MB_ICONSTOP);
+  win::MessageBox(text, texts.GetCaption(msg::kCaptionPatrolling), win::MB_OK | win::MB_ICONSTOP);
 }
 
 bool TPatrolControl::StartOutsideTerminal(const TPatrolOptions& options) {
@@ -109,13 +109,13 @@ TStartOutcome TPatrolControl::StartPatrol(const TPatrolOptions& options) {
 
   // Checked before any file is touched: no split or stamping under a running engine.
   if (sources_.ComSettings().Busy) {
-    win::MessageBox(texts.GetText(s.terminal ? 81 : 136), texts.GetCaption(20), win::MB_OK | win::MB_ICONEXCLAMATION);
+    win::MessageBox(texts.GetText(s.terminal ? msg::kTextEnginePatrolling : msg::kTextTerminalPatrolling), texts.GetCaption(msg::kCaptionPatrolling), win::MB_OK | win::MB_ICONEXCLAMATION);
     return TStartOutcome::Busy;
   }
   // An outside terminal that cannot be found is reported before the MOK file is split.
   if (!s.terminal && !ProgramExists(s.termpath)) {
-    ReportTerminalFailure(texts.GetError(s.termpath.empty() ? Message::kErrorTerminalNotGiven
-                                                             : Message::kErrorTerminalNotFound));
+    ReportTerminalFailure(texts.GetError(s.termpath.empty() ? msg::kErrorTerminalNotGiven
+                                                             : msg::kErrorTerminalNotFound));
     return TStartOutcome::StartFailed;
   }
 

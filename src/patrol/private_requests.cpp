@@ -11,7 +11,7 @@
 // A refused timer: error text 56 and the timer stays off.
 void TPatrolControl::TimerRefused() {
   const Message& texts = sources_.Messages();
-  win::MessageBox(texts.GetError(56), texts.GetCaption(1), win::MB_OK | win::MB_ICONSTOP);
+  win::MessageBox(texts.GetError(msg::kErrorTimerUnavailable), texts.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONSTOP);
   sources_.Settings().timeroff = true;
 }
 
@@ -41,14 +41,14 @@ void TPatrolControl::OfferPatrol() {
   const Message& texts = sources_.Messages();
   members_.Course = 5;
   view_.ShowAccessList();
-  if (win::MessageBox(texts.GetText(103), texts.GetCaption(5), win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
+  if (win::MessageBox(texts.GetText(msg::kTextStartPatrolNow), texts.GetCaption(msg::kCaptionProgram), win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
     s.mainmode = 1;
     members_.ManualSelection = false;
     view_.ShowPatrolMode();
     WriteSelectionMok();
-    win::MessageBox(texts.GetText(105), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
+    win::MessageBox(texts.GetText(msg::kTextPatrolFileWritten), texts.GetCaption(msg::kCaptionProgram), win::MB_OK | win::MB_ICONEXCLAMATION);
   } else {
-    win::MessageBox(texts.GetText(104), texts.GetCaption(5), win::MB_OK | win::MB_ICONEXCLAMATION);
+    win::MessageBox(texts.GetText(msg::kTextStartPatrolLater), texts.GetCaption(msg::kCaptionProgram), win::MB_OK | win::MB_ICONEXCLAMATION);
   }
 }
 

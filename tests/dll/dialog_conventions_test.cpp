@@ -143,7 +143,7 @@ TEST_F(TConventions, AFullWindowListReusesEntriesWhoseWindowIsGone) {
   }
   EXPECT_EQ(children.Count(), 50);
   // All 50 open: the 51st is refused with the library's message.
-  drv->ExpectBox(Message().GetError(Message::kErrorWindowListFull));
+  drv->ExpectBox(Message().GetError(msg::kErrorWindowListFull));
   EXPECT_EQ(children.Open(std::make_unique<TMokDialog>(nullptr, "DIALOG_4", &settings)), nullptr);
   EXPECT_EQ(children.Count(), 50);
   // Two closed: the next opening drops both gone entries and appends.

@@ -21,7 +21,7 @@ class PatrolFileEndTest : public TMainWindowTest {
     Click(105);
     main.Settings().accessList.courses[1][0] = "FONE";
     Click(161);  // 巡回２(&2), first press
-    EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));
+    EXPECT_EQ(main.Control(161)->text, Message().GetCaption(msg::kCaptionCourseChosen));
     SelectRow(0);
     EXPECT_TRUE(PatrolState().ManualSelection);
     return main;
@@ -60,7 +60,7 @@ TEST_F(PatrolFileEndTest, OnlyTheSelectionCourseRestoresTheWaitingButton) {
   EXPECT_TRUE(main.Patrol().WriteCourseMok(3, MemberPatrol(main.Settings())));
   EXPECT_FALSE(PatrolState().ManualSelection);
   EXPECT_EQ(main.MainList().GetSelCount(), 0);
-  EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));  // course 2 still waits
+  EXPECT_EQ(main.Control(161)->text, Message().GetCaption(msg::kCaptionCourseChosen));  // course 2 still waits
 
   SelectCourseRows(main.Settings(), main.MainList(), 2);
   EXPECT_TRUE(main.Patrol().WriteCourseMok(5, MemberPatrol(main.Settings())));  // as the timer's mail check writes it

@@ -44,7 +44,7 @@ TEST_F(TMainPatrolTest, CourseButtonTwiceStartsTheEnginePatrolAndTheTimerSeesItE
   Click(105);  // 巡回(&A)
   Click(161);  // 巡回２(&2): selects
   EXPECT_EQ(main.MainList().GetSelIndexes(), std::vector<int>{Row("FTWO")});
-  EXPECT_EQ(main.Control(161)->text, Message().GetCaption(22));
+  EXPECT_EQ(main.Control(161)->text, Message().GetCaption(msg::kCaptionCourseChosen));
   EXPECT_EQ(PatrolState().Course, 2);
   Click(161);  // starts
   EXPECT_EQ(main.Control(161)->text, "巡回２(&2)");

@@ -135,7 +135,7 @@ TEST_F(TMainWindowTest, MonthlyArchiveIsOfferedFromItsDayOnOnceAMonth) {
   answers_ = {win::IDYES, win::IDOK};
   TMainWindow& main = Start();
   ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[1].text, Message().GetText(Message::kTextArchiveNotBuilt));
+  EXPECT_EQ(boxes_[1].text, Message().GetText(msg::kTextArchiveNotBuilt));
   EXPECT_EQ(main.Settings().prev_divide, 199601u);
   EXPECT_TRUE(main.Settings().dividerun);
   Quit();
@@ -266,7 +266,7 @@ TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   answers_ = {win::IDOK};
   TMainWindow& main = Start();
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, Message().GetText(Message::kTextFirstRunNotBuilt));
+  EXPECT_EQ(boxes_[0].text, Message().GetText(msg::kTextFirstRunNotBuilt));
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
 

@@ -70,7 +70,7 @@ TEST_F(TCourseSelection, TwoPressStateMachine) {
     EXPECT_EQ(CourseCodes(c.press), c.after);
     EXPECT_EQ(list.GetSelIndexes(), c.selection);
     const std::string label = driver::TDriver::Text(*main_, CourseButtonId(c.press));
-    EXPECT_EQ(label == Message().GetCaption(22), c.invitation) << driver::Show(label);
+    EXPECT_EQ(label == Message().GetCaption(msg::kCaptionCourseChosen), c.invitation) << driver::Show(label);
     EXPECT_FALSE(main_->Members().ManualSelection);
     EXPECT_EQ(static_cast<std::size_t>(main_->ChildWindows().Count()) > children, c.started);
     if (c.started) {
@@ -91,7 +91,7 @@ TEST_F(TCourseSelection, SecondPressRunsTheCheckDialogWhoseOkStartsThePatrol) {
 
   main_->control.SelectCourse(2);
   main_->Members().Course = 2;
-  EXPECT_EQ(driver::TDriver::Text(*main_, 161), Message().GetCaption(22));
+  EXPECT_EQ(driver::TDriver::Text(*main_, 161), Message().GetCaption(msg::kCaptionCourseChosen));
 
   // Cancel starts nothing.
   drv_->ExpectModal(owl::TTemplateRef("DIALOG_33"), [](owl::TDialog& d) {

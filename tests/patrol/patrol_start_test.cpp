@@ -109,9 +109,9 @@ TEST_F(TPatrolStart, FailedTerminalStartIsReportedAndChangesNothing) {
   drv_->RunUntilIdle();
 
   EXPECT_EQ(drv_->Boxes().back().flags & 0xF0u, unsigned{win::MB_ICONSTOP});
-  ASSERT_TRUE(Message::HasError(Message::kErrorTerminalStart) && Message::HasError(Message::kErrorTerminalNotFound));
-  EXPECT_EQ(drv_->Boxes().back().text, Message().GetError(Message::kErrorTerminalStart) + settings_.termpath + "\n" +
-                                            Message().GetError(Message::kErrorTerminalNotFound));
+  ASSERT_TRUE(Message::HasError(msg::kErrorTerminalStart) && Message::HasError(msg::kErrorTerminalNotFound));
+  EXPECT_EQ(drv_->Boxes().back().text, Message().GetError(msg::kErrorTerminalStart) + settings_.termpath + "\n" +
+                                            Message().GetError(msg::kErrorTerminalNotFound));
   EXPECT_EQ(ReadBytes(Mok("mok")), "*GO FABC\r\n*MES 1\r\n*# 1\r\n");
   EXPECT_FALSE(std::filesystem::exists(Mok("FABC.MOK")));
   EXPECT_EQ(settings_.forums[0].titleFetchDay, 100u);

@@ -8,7 +8,7 @@
 #include "settings/initial.h"
 
 TPatrolEngine::TStart TUnreachableEngine::Start(TCominit&) {
-  return TStart{false, Message().GetText(Message::kTextEngineUnreachable)};
+  return TStart{false, Message().GetText(msg::kTextEngineUnreachable)};
 }
 
 DEFINE_RESPONSE_TABLE(TComDialog, TMokDialog,
@@ -26,10 +26,10 @@ TComDialog::~TComDialog() { DestroyWithResult(owl::IDCANCEL); }
 void TComDialog::SetupWindow() {
   TMokDialog::SetupWindow();
   const Message texts;
-  owl::TStatic(this, kStatusLine).SetText(texts.GetText(Message::kTextPatrolStarting));
+  owl::TStatic(this, kStatusLine).SetText(texts.GetText(msg::kTextPatrolStarting));
   if (!SetTimer(kTimerId, kTickMs)) {
     // Without a tick the patrol cannot run: end at once so that the main window sees Busy drop.
-    win::MessageBox(texts.GetError(Message::kErrorEngineTimer), texts.GetCaption(Message::kCaptionEngine),
+    win::MessageBox(texts.GetError(msg::kErrorEngineTimer), texts.GetCaption(msg::kCaptionEngine),
                     win::MB_OK | win::MB_ICONSTOP);
     ended_ = true;
     PostMessage(owl::WM_TIMER, kTimerId, 0);
@@ -61,12 +61,12 @@ void TComDialog::EvTimer(unsigned timerId) {
       com_.Online = false;
       com_.Busy = false;  // dropped before the box, so the watch ends even while it is shown
       KillTimer(kTimerId);
-      win::MessageBox(start.reason, Message().GetCaption(Message::kCaptionEngine),
+      win::MessageBox(start.reason, Message().GetCaption(msg::kCaptionEngine),
                       win::MB_OK | win::MB_ICONEXCLAMATION);
       EndPatrol();
       return;
     }
-    owl::TStatic(this, kStatusLine).SetText(Message().GetText(Message::kTextPatrolRunning));
+    owl::TStatic(this, kStatusLine).SetText(Message().GetText(msg::kTextPatrolRunning));
     return;
   }
   if (!engine_->Poll(com_)) {
