@@ -53,9 +53,8 @@ bool MakeSubdirectory(std::string_view name, std::string_view base) {
   return dosfs::MakeDir(path) == dosfs::Error::None || dosfs::IsDirectory(path);
 }
 
-TDirectoryError ChangeToDirectory(std::string& path) {
+TDirectoryError ChangeToDirectory(std::string_view path) {
   std::string remembered = dosfs::CurrentDirectory();
-  path = cp932::ToUpperAscii(path);
   // The drive letter is part of the path: MOKTUR_DRIVE_<X> maps it, so there is no drive to switch.
   if (!dosfs::ChangeDirectory(path) && dosfs::MakeDir(path) != dosfs::Error::None) return TDirectoryError::CannotCreate;
   if (!dosfs::ChangeDirectory(remembered)) return TDirectoryError::CannotReturn;

@@ -15,11 +15,11 @@ bool AppendFileTo(std::string_view source, std::string_view destination);
 // part or a drive, or "." or "..", is refused (false, nothing created).
 bool MakeSubdirectory(std::string_view name, std::string_view base);
 
-// Installer: makes sure the directory exists (creating its last level); the path is upper-cased in
-// place. The current directory is unchanged afterwards.
+// Installer: makes sure the directory exists (creating its last level). The path is taken as typed:
+// on Linux its case is part of the name. The current directory is unchanged afterwards.
 enum class TDirectoryError {
   None,
   CannotCreate,  // the directory neither exists nor can be made
   CannotReturn,  // the previous current directory cannot be entered again
 };
-TDirectoryError ChangeToDirectory(std::string& path);
+TDirectoryError ChangeToDirectory(std::string_view path);

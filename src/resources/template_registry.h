@@ -31,6 +31,8 @@ class TTemplateRegistry : public owl::TResourceSource {
   std::optional<owl::TDialogTemplate> FindDialog(const owl::TTemplateRef& ref) const override;
   std::optional<owl::TMenu> FindMenu(std::string_view name) const override;
   std::optional<std::string> FindHelp(long context) const override;
+  // Every help text by context number (the distribution's help file is written from it).
+  const std::map<long, std::string>& HelpTexts() const { return help_; }
 
   // Names and numbers that were given to two different templates (the later one was refused). The
   // program's resources must have none.

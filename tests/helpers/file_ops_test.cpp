@@ -88,19 +88,18 @@ TEST(FileRoutines, ChangeToDirectory) {
   std::string before = dosfs::CurrentDirectory();
   std::filesystem::create_directory(tmp.path() / "moktur");
 
-  std::string existing = "c:\\moktur";
-  EXPECT_EQ(ChangeToDirectory(existing), TDirectoryError::None);
-  EXPECT_EQ(existing, "C:\\MOKTUR");  // upper-cased in the caller's buffer
+  EXPECT_EQ(ChangeToDirectory("c:\\MOKTUR"), TDirectoryError::None);  // an existing folder, any case
   EXPECT_EQ(dosfs::CurrentDirectory(), before);
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "MOKTUR"));  // nothing made beside it
 
-  std::string fresh = "c:\\new";
-  EXPECT_EQ(ChangeToDirectory(fresh), TDirectoryError::None);
-  EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "NEW"));
+  // A new folder gets the name as typed: on Linux its case is part of the name.
+  EXPECT_EQ(ChangeToDirectory("c:\\New"), TDirectoryError::None);
+  EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "New"));
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "NEW"));
   EXPECT_EQ(dosfs::CurrentDirectory(), before);
   EXPECT_TRUE(boxes.shown.empty());
 
-  std::string deep = "C:\\NEW2\\SUB";  // only the last level is created
-  EXPECT_EQ(ChangeToDirectory(deep), TDirectoryError::CannotCreate);
+  EXPECT_EQ(ChangeToDirectory("C:\\NEW2\\SUB"), TDirectoryError::CannotCreate);  // only the last level is created
   EXPECT_TRUE(boxes.shown.empty());  // the installer words the failure
   EXPECT_FALSE(std::filesystem::exists(tmp.path() / "NEW2"));
   EXPECT_EQ(dosfs::CurrentDirectory(), before);
