@@ -191,9 +191,12 @@ void TBuilder::Check(dosfs::TFile& title) {
 void TBuilder::Scan() {
   if (!body_.Seek(scanFrom_)) return;
   const std::string& area = spec_.area;
+  const THeaderKey key = HeaderKeyOf(rule_);
   std::string_view line;
   std::uint64_t end = scanFrom_;
-  while (body_.Next(line)) {
+  for (;;) {
+    body_.SkipLinesWithout(key.byte, key.within);
+    if (!body_.Next(line)) break;
     end = body_.Position();
     if (!IsHeaderLine(rule_, line)) continue;
     std::uint64_t offset = body_.LineOffset();

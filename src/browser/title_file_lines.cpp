@@ -100,6 +100,24 @@ bool IsHeaderLine(THeaderRule rule, std::string_view line) {
   return false;
 }
 
+THeaderKey HeaderKeyOf(THeaderRule rule) {
+  switch (rule) {
+    case THeaderRule::Room: return {'/', 6};  // byte 5, or 3 in the second form
+    case THeaderRule::Clip:
+    case THeaderRule::Party:
+    case THeaderRule::News:
+    case THeaderRule::Nws:
+    case THeaderRule::Topic: return {'/', 9};  // byte 8
+    case THeaderRule::Board:
+    case THeaderRule::TopicBoard: return {'/', 19};  // byte 18
+    case THeaderRule::Mail:
+    case THeaderRule::Bill:
+    case THeaderRule::Patio:
+    case THeaderRule::None: break;
+  }
+  return {};
+}
+
 bool IsListHeaderLine(std::string_view area, std::string_view line) {
   return IsHeaderLine(HeaderRuleOf(area), line);
 }
