@@ -187,85 +187,103 @@ bool IsPlainFileName(std::string_view name) {
          cp932::FindChar(name, '\\') == std::string_view::npos && name.find(':') == std::string_view::npos;
 }
 
+namespace {
+
+// The block whose head is lines[head]: its kind, its end and the name it is routed by (empty for
+// kept blocks). False when the file ends where the block needs a further line.
+bool ReadBlock(const std::vector<std::string>& lines, std::size_t head, std::string_view mailForum, TBlock& block,
+               std::string& name) {
+  const std::string_view line = lines[head];
+  const std::string_view k3 = Key(line, 3);
+  const std::string_view k5 = Key(line, 5);
+  TBlockReader r(lines, head);
+  bool complete = true;
+  block.first = head;
+  if (k5 == "*MAIL") {
+    // Kept whole without mailforum too, so that no body line is taken for an instruction.
+    block.kind = TBlockKind::Mail;
+    r.Through({"/POST", "/E"});
+    if (!mailForum.empty()) name = mailForum;
+  } else if (OneOf(k5, {"*SYSO", "*CHGH", "*DELT", "*QUIT"})) {
+    std::string_view code;
+    complete = r.Take(code);
+    name = code;
+    if (k5 == "*SYSO") {
+      block.kind = TBlockKind::Sysop;
+      if (complete) r.Through({"/POST", "/E"});
+    } else if (k5 == "*CHGH") {
+      block.kind = TBlockKind::ChangeHandle;
+      complete = complete && r.Skip(1);
+    } else if (k5 == "*DELT") {
+      block.kind = TBlockKind::DeleteTitle;
+      complete = complete && r.Skip(2) && r.Through({"*END"});
+    } else {
+      block.kind = TBlockKind::Quit;
+    }
+  } else if (k5 == "*FILE") {
+    block.kind = TBlockKind::FileUnit;
+    r.Through({"*END"});
+  } else if (k5 == "*CHGP") {
+    block.kind = TBlockKind::ChangePassword;
+    complete = r.Skip(2);
+  } else if (k5 == "*PATI") {
+    block.kind = TBlockKind::Patio;
+    name = Rest(line, 7);
+    r.Through({"/POST", "/E"});
+  } else if (k5 == "*TOPI") {
+    if (line.size() <= 6) {
+      block.kind = TBlockKind::TopicUnit;
+      complete = r.Through({"*END"});
+    }
+  } else if (k3 == "*HP") {
+    block.kind = TBlockKind::HomeParty;
+    name = Rest(line, 4);
+    r.Through({"/POST", "/E"});
+  } else if (k3 == "*GO") {
+    block.kind = TBlockKind::Forum;
+    name = Rest(line, 4);
+    complete = ReadForumBlock(r, AnyLine);
+  } else if (line == "*SETFUZAI") {
+    block.kind = TBlockKind::AbsenceNotice;
+    r.Through({"/POST"});
+  } else if (line.empty() || line[0] != '*' || k3 == "*LO" ||
+             std::find(kKeepList.begin(), kKeepList.end(), k5) != kKeepList.end()) {
+    // One service line ('#' lines are caught by the first test: they do not begin with '*').
+  } else {
+    block.kind = TBlockKind::Shortcut;
+    name = Rest(line, 1);
+    complete = ReadShortcutBlock(r);
+  }
+  block.end = block.kind == TBlockKind::ServiceLine ? head + 1 : r.End();
+  return complete;
+}
+
+bool IsRouted(TBlockKind kind, std::string_view mailForum) {
+  switch (kind) {
+    case TBlockKind::ServiceLine:
+    case TBlockKind::FileUnit:
+    case TBlockKind::ChangePassword:
+    case TBlockKind::TopicUnit:
+    case TBlockKind::AbsenceNotice: return false;
+    case TBlockKind::Mail: return !mailForum.empty();
+    default: return true;
+  }
+}
+
+}  // namespace
+
 TParseResult ParseMok(const std::vector<std::string>& lines, std::string_view mailForum) {
   TParseResult result;
   std::size_t i = 0;
   while (i < lines.size()) {
-    const std::string_view line = lines[i];
-    const std::string_view k3 = Key(line, 3);
-    const std::string_view k5 = Key(line, 5);
-    TBlockReader r(lines, i);
     TBlock block;
-    block.first = i;
-    bool complete = true;
     std::string name;
-
-    if (k5 == "*MAIL") {
-      // Kept whole without mailforum too, so that no body line is taken for an instruction.
-      block.kind = TBlockKind::Mail;
-      r.Through({"/POST", "/E"});
-      if (!mailForum.empty()) name = mailForum;
-    } else if (OneOf(k5, {"*SYSO", "*CHGH", "*DELT", "*QUIT"})) {
-      std::string_view code;
-      complete = r.Take(code);
-      name = code;
-      if (k5 == "*SYSO") {
-        block.kind = TBlockKind::Sysop;
-        if (complete) r.Through({"/POST", "/E"});
-      } else if (k5 == "*CHGH") {
-        block.kind = TBlockKind::ChangeHandle;
-        complete = complete && r.Skip(1);
-      } else if (k5 == "*DELT") {
-        block.kind = TBlockKind::DeleteTitle;
-        complete = complete && r.Skip(2) && r.Through({"*END"});
-      } else {
-        block.kind = TBlockKind::Quit;
-      }
-    } else if (k5 == "*FILE") {
-      block.kind = TBlockKind::FileUnit;
-      r.Through({"*END"});
-    } else if (k5 == "*CHGP") {
-      block.kind = TBlockKind::ChangePassword;
-      complete = r.Skip(2);
-    } else if (k5 == "*PATI") {
-      block.kind = TBlockKind::Patio;
-      name = Rest(line, 7);
-      r.Through({"/POST", "/E"});
-    } else if (k5 == "*TOPI") {
-      if (line.size() <= 6) {
-        block.kind = TBlockKind::TopicUnit;
-        complete = r.Through({"*END"});
-      }
-    } else if (k3 == "*HP") {
-      block.kind = TBlockKind::HomeParty;
-      name = Rest(line, 4);
-      r.Through({"/POST", "/E"});
-    } else if (k3 == "*GO") {
-      block.kind = TBlockKind::Forum;
-      name = Rest(line, 4);
-      complete = ReadForumBlock(r, AnyLine);
-    } else if (line == "*SETFUZAI") {
-      block.kind = TBlockKind::AbsenceNotice;
-      r.Through({"/POST"});
-    } else if (line.empty() || line[0] != '*' || k3 == "*LO" ||
-               std::find(kKeepList.begin(), kKeepList.end(), k5) != kKeepList.end()) {
-      // One service line ('#' lines are caught by the first test: they do not begin with '*').
-    } else {
-      block.kind = TBlockKind::Shortcut;
-      name = Rest(line, 1);
-      complete = ReadShortcutBlock(r);
-    }
-
-    if (!complete) {
+    if (!ReadBlock(lines, i, mailForum, block, name)) {
       result.status = TParseStatus::Incomplete;
       result.failedLine = i;
       return result;
     }
-    const bool routed = block.kind != TBlockKind::ServiceLine && block.kind != TBlockKind::FileUnit &&
-                        block.kind != TBlockKind::ChangePassword && block.kind != TBlockKind::TopicUnit &&
-                        block.kind != TBlockKind::AbsenceNotice &&
-                        !(block.kind == TBlockKind::Mail && mailForum.empty());
-    if (routed) {
+    if (IsRouted(block.kind, mailForum)) {
       if (!IsValidAreaCode(name)) {
         result.status = TParseStatus::BadName;
         result.failedLine = i;
@@ -274,7 +292,6 @@ TParseResult ParseMok(const std::vector<std::string>& lines, std::string_view ma
       }
       block.destination = std::move(name);
     }
-    block.end = block.kind == TBlockKind::ServiceLine ? i + 1 : r.End();
     i = block.end;
     result.blocks.push_back(std::move(block));
   }
