@@ -53,7 +53,7 @@ std::string PeriodFileBytes(const TPeriodTable& table);
 // together with one sync (so after a crash each is its old or its new self).
 class TPeriodFileStamps {
  public:
-  // The table of a file: the one stamped earlier in this generation, else the file's own, read
+  // The table of a file: as this generation last read or stamped it, else the file's own, read
   // over `table`. False (table untouched) when there is no such file.
   bool Load(const std::string& path, TPeriodTable& table);
   // The new table of a file that Load found.
