@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dll/message_ids.h"
+#include "resources/message_ids.h"
 
 class Message {
  public:

@@ -10,6 +10,7 @@
 #include "mok/mok_language.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
+#include "resources/message_ids.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ TSplitResult Failure(TSplitFailure why, std::size_t line = 0, std::string detail
 std::optional<TMokMessage> SplitMessage(const TSplitResult& result) {
   switch (result.status) {
     case TSplitStatus::Failed:
-      return TMokMessage{TMokMessage::Series::Error, 70, 1, win::MB_ICONSTOP};
+      return TMokMessage{TMokMessage::Series::Error, msg::kErrorMokSplit, msg::kCaptionError, win::MB_ICONSTOP};
     case TSplitStatus::PatrolFileFailed:
-      return TMokMessage{TMokMessage::Series::Error, 71, 1, win::MB_ICONSTOP};
+      return TMokMessage{TMokMessage::Series::Error, msg::kErrorPatrolFileOpen, msg::kCaptionError, win::MB_ICONSTOP};
     default:
       return std::nullopt;
   }

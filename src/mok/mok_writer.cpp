@@ -4,17 +4,18 @@
 #include <algorithm>
 
 #include "platform/win/message_box.h"
+#include "resources/message_ids.h"
 
 std::optional<TMokMessage> MokWriteMessage(TMokWriteStatus status) {
   using S = TMokMessage::Series;
   switch (status) {
     case TMokWriteStatus::Written:
-      return TMokMessage{S::Text, 12, 5, win::MB_ICONEXCLAMATION};
+      return TMokMessage{S::Text, msg::kTextMokWritten, msg::kCaptionProgram, win::MB_ICONEXCLAMATION};
     case TMokWriteStatus::TooMany:
-      return TMokMessage{S::Error, 62, 7, win::MB_ICONEXCLAMATION};
+      return TMokMessage{S::Error, msg::kErrorTooManyLines, msg::kCaptionCaution, win::MB_ICONEXCLAMATION};
     case TMokWriteStatus::OpenFailed:
     case TMokWriteStatus::WriteFailed:
-      return TMokMessage{S::Error, 1, 1, win::MB_ICONSTOP};
+      return TMokMessage{S::Error, msg::kErrorMokFile, msg::kCaptionError, win::MB_ICONSTOP};
     case TMokWriteStatus::NothingSelected:
     case TMokWriteStatus::UnsafeText:
       break;

@@ -8,6 +8,7 @@
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
+#include "resources/message_ids.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TPatrolResult TPatrolFileGenerator::Finish() {
   file_.reset();
   out_.clear();
   if (!result.written) {
-    result.message = TMokMessage{TMokMessage::Series::Error, 1, 1, win::MB_ICONSTOP};
+    result.message = TMokMessage{TMokMessage::Series::Error, msg::kErrorMokFile, msg::kCaptionError, win::MB_ICONSTOP};
     pendingPeriods_.Clear();
     return result;
   }

@@ -1,4 +1,4 @@
-// Names of the numbers of the library's text table (Message): error texts, captions and texts. The
+// Names of the numbers of the library's text table (Message, in dll/): error texts, captions and texts. The
 // numbers are the library's; the program's own texts sit from 900 on so they never meet one.
 #pragma once
 
