@@ -102,9 +102,13 @@ void TServiceClient::Send(std::string_view line) {
 }
 
 std::string TServiceClient::ReadUntil(std::string_view tail, int timeoutMs) {
+  return ReadUntilEither(tail, tail, timeoutMs);
+}
+
+std::string TServiceClient::ReadUntilEither(std::string_view tail, std::string_view other, int timeoutMs) {
   std::string got;
   const long deadline = NowMs() + timeoutMs;
-  while (!closed_ && fd_ >= 0 && (tail.empty() || !got.ends_with(tail))) {
+  while (!closed_ && fd_ >= 0 && (tail.empty() || (!got.ends_with(tail) && !got.ends_with(other)))) {
     const long left = deadline - NowMs();
     if (left <= 0) break;
     pollfd p{fd_, POLLIN, 0};

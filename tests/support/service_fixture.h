@@ -46,6 +46,8 @@ class TServiceClient {
   // Reads until what came ends with `tail`, the connection closes or `timeoutMs` passes; returns the
   // bytes read by this call.
   std::string ReadUntil(std::string_view tail, int timeoutMs = 10000);
+  // The same, stopping at either tail (a prompt, or a paging prompt on the way to it).
+  std::string ReadUntilEither(std::string_view tail, std::string_view other, int timeoutMs = 10000);
   // Send, then ReadUntil.
   std::string Command(std::string_view line, std::string_view tail, int timeoutMs = 10000);
   // Reads until the service closes the connection.
