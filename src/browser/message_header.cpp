@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "browser/title_file_lines.h"
+#include "store/header_lines.h"
 #include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "browser/title_file_lines.h"
+#include "store/header_lines.h"
 #include "browser/title_file_reader.h"
 #include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"

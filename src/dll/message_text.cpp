@@ -113,9 +113,8 @@ constexpr TEntry kCaptions[] = {
     {msg::kCaptionEngine, "LEMBRAK"},
 };
 
-// The page lines (14-16, 22, 23, 26) are compared whole with captured pages. Text 15 is the room-list
-// header the store reader also looks for; the others are placeholders until the service stand-in
-// fixes the pages it serves, and must then be copied here from its page files exactly.
+// The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
+// definitions of the service's list heads, which the service stand-in sends too.
 constexpr TEntry kTexts[] = {
     {4, "実行します。よろしいですか？"},
     {5, "記憶した発言を保存しますか？"},
@@ -126,14 +125,14 @@ constexpr TEntry kTexts[] = {
     {10, "一度に処理できるのは799行までです。"},
     {11, "他の人の発言は予約しませんでした。"},
     {12, "MOKファイルに予約しました。"},
-    {14, "<page line 14: filled by the service stand-in>"},
+    {14, logstore::kNewsListHeader},
     {15, logstore::kRoomListHeader},
-    {16, "<page line 16: filled by the service stand-in>"},
-    {22, "<page line 22: filled by the service stand-in>"},
-    {23, "<page line 23: filled by the service stand-in>"},
+    {16, logstore::kTopicBoardHeader},
+    {22, logstore::kFlashListHeader},
+    {23, logstore::kLibraryListHeader},
     {24, "このコースには何も登録されていません。"},
     {25, "選んだ項目をこのコースにしますか？"},
-    {26, "<page line 26: filled by the service stand-in>"},
+    {26, logstore::kBoardListHeader},
     {27, "送るファイルを指定してください。"},
     {28, "選んだメールの送信を取り消しますか？"},
     {29, "CSVファイルを作りますか？"},

@@ -7,9 +7,12 @@ namespace msg {
 // Error texts (Message::GetError).
 enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
+  kErrorCannotOpenFile = 3,      // a file cannot be opened
+  kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorTooManyLines = 62,       // at most 799 lines at a time
+  kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorWindowListFull = 200,    // the owner's window list has no free entry

@@ -11,10 +11,17 @@
 
 namespace logstore {
 
-// The header lines above the room list and the library list of a forum's menu files, as the
-// service's pages carry them; the lines after them are the entries.
+// The header lines of the service's list pages, compared whole with captured pages (the room
+// reader, the topic navigator through the text table, the service stand-in that serves them). The
+// room list and the library list head a forum's menu files; the lines after them are the entries.
 inline constexpr std::string_view kRoomListHeader = "番号　発言 (未読) 　最新　　会議室名";
 inline constexpr std::string_view kLibraryListHeader = "番号　総数　登録済　最新　　ライブラリ名";
+// The heads of a topic area's news list (by date, and the flash form by time), topic board and board
+// pages: a page that carries one is a leaf of the topic tree.
+inline constexpr std::string_view kNewsListHeader = "番号　日付　　　　　ニュース見出し";
+inline constexpr std::string_view kFlashListHeader = "番号　時刻　　　　　ニュース見出し";
+inline constexpr std::string_view kTopicBoardHeader = "番号　ＩＤ　　　　　日時　　　　　題名";
+inline constexpr std::string_view kBoardListHeader = "番号　ＩＤ　　　　　日付　　題名";
 
 inline constexpr int kBoardRoom = 21;  // room 21 is a forum's board
 

@@ -1,5 +1,6 @@
-// The line rules of the title file: which body lines start a message, per area code, and the three
-// small parsers of message number, commented-on number and batch number.
+// Which lines of a body file start a message, per area code, and the three small parsers of a
+// header line's message number, commented-on number and batch number (the title file, the raw log
+// import and the archive all read bodies by these rules).
 #pragma once
 
 #include <cstddef>

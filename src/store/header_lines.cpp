@@ -1,5 +1,5 @@
-// Header recognisers by area code and the number parsers of the title file.
-#include "browser/title_file_lines.h"
+// Header recognisers by area code and the number parsers of header lines.
+#include "store/header_lines.h"
 
 #include <array>
 #include <cstddef>
