@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
+#include "resources/library_dialog_templates.h"
 #include "resources/library_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/template_registry.h"
@@ -15,6 +16,7 @@ const TTemplateRegistry& ProgramResources() {
     AddMainWindowTemplates(r);
     AddMainMenu(r);
     AddCheckMokTemplates(r);
+    AddLibraryDialogTemplates(r);
     return r;
   }();
   return registry;
