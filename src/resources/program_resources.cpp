@@ -3,6 +3,7 @@
 #include "resources/help_texts.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/library_templates.h"
+#include "resources/log_archive_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/template_registry.h"
 
@@ -17,6 +18,7 @@ const TTemplateRegistry& ProgramResources() {
     AddMainMenu(r);
     AddCheckMokTemplates(r);
     AddLibraryDialogTemplates(r);
+    AddLogArchiveTemplates(r);
     return r;
   }();
   return registry;
