@@ -16,6 +16,7 @@
 #include "platform/text/cp932.h"
 #include "resources/library_dialog_templates.h"
 #include "settings/initial.h"
+#include "settings/settings_values.h"
 #include "store/archive_stage.h"
 #include "store/log_store.h"
 #include "store/month_archive.h"
@@ -278,7 +279,7 @@ void TOldLogDialog::CmChange() {
     Notice(Texts().GetText(msg::kTextNothingChosen), msg::kCaptionProgram);
     return;
   }
-  names_[static_cast<std::size_t>(row)] = Text(kField).substr(0, kMonthNameMax);
+  names_[static_cast<std::size_t>(row)] = settings::Limit(Text(kField), kMonthNameMax);
   paths_[static_cast<std::size_t>(row)] = Text(kField2);
   Fill();
 }

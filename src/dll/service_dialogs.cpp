@@ -10,6 +10,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/owl/controls.h"
+#include "platform/text/cp932.h"
 #include "platform/win/exec.h"
 #include "resources/library_dialog_templates.h"
 #include "settings/initial.h"
@@ -42,10 +43,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
       continue;
     }
     word += line[i];
-    if ((static_cast<unsigned char>(line[i]) >= 0x81 && static_cast<unsigned char>(line[i]) <= 0x9F) ||
-        (static_cast<unsigned char>(line[i]) >= 0xE0 && static_cast<unsigned char>(line[i]) <= 0xEF)) {
-      if (i + 1 < line.size()) word += line[++i];
-    }
+    if (cp932::IsLeadByte(line[i]) && i + 1 < line.size()) word += line[++i];
   }
   if (!word.empty()) words.push_back(std::move(word));
   return words;

@@ -82,8 +82,7 @@ void TForumGrpDialog::Fill() {
   for (int row : picked) forums.SetSel(row, true);
   groups.ClearList();
   for (std::size_t g = 0; g < groups_.size(); ++g) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%2zu: ", g + 1);
+    const std::string number = (g + 1 < 10 ? " " : "") + std::to_string(g + 1) + ": ";
     groups.AddString(number + groups_[g]);
   }
   if (group >= 0) groups.SetSelIndex(group);
@@ -354,7 +353,7 @@ std::vector<TCallMonth> SumCallRecord(std::string_view bytes) {
 }
 
 std::string DurationText(long seconds) {
-  char text[48];
+  char text[96];
   std::snprintf(text, sizeof text, "%ld時間%02ld分%02ld秒", seconds / 3600, seconds / 60 % 60, seconds % 60);
   return text;
 }

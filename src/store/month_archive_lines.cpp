@@ -83,7 +83,7 @@ std::optional<TYearMonth> MessageMonth(std::string_view header, std::string_view
 }
 
 std::string MonthFolder(std::string_view common, TYearMonth month) {
-  char name[16];
+  char name[40];
   std::snprintf(name, sizeof name, "%d_%02d", month.year, month.month);
   return dosfs::Join(common, name);
 }
