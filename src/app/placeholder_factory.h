@@ -48,6 +48,17 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::NewForum: return "新規登録";
       case TWindowKind::ForumPatrolList:
       case TWindowKind::Schedule: return entryLabel();
+      case TWindowKind::AutoLog: return "ログ自動分割";
+      case TWindowKind::LogTransfer: return "ログ転送先";
+      case TWindowKind::AccessGift: return "アクセスギフト";
+      case TWindowKind::UnreadPosition: return "未読位置変更";
+      case TWindowKind::BoardNotices: return "掲示板";
+      case TWindowKind::ForumOrder: return "並べ替え";
+      case TWindowKind::ForumRename: return "フォーラム名変更";
+      case TWindowKind::KeywordEditor: return "タイトルエージェント";
+      case TWindowKind::SettingsNotebook: return "設定";
+      case TWindowKind::IdSelect: return "ID SEL";
+      case TWindowKind::PasswordChange: return "パスワード変更";
     }
     return "MOKTUR";
   }

@@ -71,6 +71,14 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorArchiveNameTaken, "同じ名前のファイルがあるため、フォルダーを作れません。"},
+    {msg::kErrorNumberRequired, "番号を正しく入れてください。"},
+    {msg::kErrorForumCode, "フォーラムコードは英数字8文字までで入れてください。"},
+    {msg::kErrorUnsafeText, "「*」や「#」で始まる行と、「/POST」「/E」「*END」だけの行は書けません。"},
+    {msg::kErrorHostName, "ホスト名（英数字と . -）とポート番号（1～65535）を入れてください。"},
+    {msg::kErrorArchiverMissing, "圧縮に使う zip が見つかりません。zip を入れてください。"},
+    {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
+    {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -111,6 +119,7 @@ constexpr TEntry kCaptions[] = {
     {39, "新着タイトル"},
     // The program's own texts (900 and above).
     {msg::kCaptionEngine, "LEMBRAK"},
+    {msg::kCaptionWarning, "警告"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -193,6 +202,26 @@ constexpr TEntry kTexts[] = {
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextArchiveFailed, "ログの整理を中止しました。ログはすべて元の場所に残っています。"},
+    {msg::kTextArchivePartly, "整理したログの一部を置けませんでした。元のログはすべて残っています。"},
+    {msg::kTextArchiveSkipped, "空きが足りないため、整理しなかったログがあります:"},
+    {msg::kTextArchiveKeptText, "先頭に発言以外の行があるため、消さずに残したログがあります:"},
+    {msg::kTextArchiveNotRemoved, "整理したログを消せませんでした:"},
+    {msg::kTextConfirmQuit, "このフォーラムを退会する予約をしますか？"},
+    {msg::kTextMailSplit, "メールログを分けました。分けたメールの数: "},
+    {msg::kTextMerged, "ログを結合しました。"},
+    {msg::kTextConverted, "ログを変換しました。取り込んだ発言の数: "},
+    {msg::kTextArchived, "ログを圧縮しました。"},
+    {msg::kTextNothingFound, "見つかりませんでした。"},
+    {msg::kTextFoundCount, "見つかった数: "},
+    {msg::kTextNewsNever, "今週のお知らせはまだ取得していません。"},
+    {msg::kTextNewsLast, "前回の取得: "},
+    {msg::kTextForumsRegistered, "分割されたフォーラムを登録しました: "},
+    {msg::kTextCallTotal, "合計: "},
+    {msg::kTextNoCallRecord, "通話記録がありません。"},
+    {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
+    {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
+    {msg::kTextNothingChosen, "一覧から選んでください。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

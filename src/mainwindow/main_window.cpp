@@ -5,9 +5,11 @@
 #include <array>
 #include <ctime>
 
+#include "dll/archive_report.h"
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
 #include "patrol/course_selection.h"
+#include "patrol/wait_cursor.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
 #include "platform/text/cp932.h"
@@ -15,6 +17,7 @@
 #include "resources/main_window_template.h"
 #include "settings/forum_table.h"
 #include "settings/settings_values.h"
+#include "store/month_archive.h"
 
 using namespace res;
 
@@ -230,12 +233,27 @@ void TMainWindow::OfferMonthlyArchive() {
   const std::uint32_t month = static_cast<std::uint32_t>((today.tm_year + 1900) * 100 + today.tm_mon + 1);
   if (month <= s.prev_divide || today.tm_mday < s.divide_period) return;
   if (ShowMessage(messages_->GetText(msg::kTextArchiveOffer), msg::kCaptionLogArchive, win::MB_YESNO | win::MB_ICONQUESTION) == win::IDYES) {
-    // The member has been told, so the offer waits for next month as after an archive.
-    ShowNotAvailable(msg::kTextArchiveNotBuilt, msg::kCaptionLogArchive);
+    ArchiveLogsByMonth();
     s.prev_divide = month;
   } else {
     s.dividerun = false;
   }
+}
+
+void TMainWindow::ArchiveLogsByMonth() {
+  TInitial& s = *settings_;
+  const std::tm today = Clock().LocalNow();
+  archive::TArchiveRequest request;
+  request.form = archive::TArchiveForm::StartUp;
+  request.source = s.logpath;
+  request.today = archive::TYearMonth{today.tm_year + 1900, today.tm_mon + 1};
+  const archive::TArchiveResult result = [&] {
+    TWaitCursor wait;
+    return archive::ArchiveLogsByMonth(s, request);
+  }();
+  // A failure is told: every log is then still where it was.
+  ReportArchiveResult(result, *messages_);
+  UpdateMonthMenu();
 }
 
 bool TMainWindow::CanClose() {

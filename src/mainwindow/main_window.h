@@ -143,7 +143,14 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void EvLowSpeed(unsigned) { SetLineKind(0); }
   void EvMokToggle(unsigned);
   void EvMemberId(unsigned);
+  // The main menu's commands and the SETUP and ID SEL buttons (menu_commands.cpp).
   void CmMenu(int command);
+  // Opens a window of the factory from template family `family` by the size class (nothing for
+  // another size class), modal with parent this window unless `modal` is false.
+  void OpenFactoryWindow(TWindowKind kind, const owl::TTemplateRef& family, bool modal = true, int index = 0);
+  void ReserveMacro();
+  void OpenRecordFile(int command);
+  void OpenPatrolFileCopy();
 
   // ---- what the patrol control shows and reads (main_window_patrol.cpp) ----
   void ShowMailIcon(bool newMail) override;
@@ -176,6 +183,8 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void TerminalStep();
   void ProbeTcpIp();
   void OfferMonthlyArchive();
+  // The start-up form of the monthly archive (source logpath), its outcome told to the member.
+  void ArchiveLogsByMonth();
   void SwitchLogMonth(int command);
   // Tells the member that `text` of the text table names a step this version does not have.
   void ShowNotAvailable(msg::Text text, msg::Caption caption) const;

@@ -1,4 +1,4 @@
-// TMainWindow: the buttons that open windows or programs, the menu commands and the log-month switch.
+// TMainWindow: the buttons that open windows or programs and the log-month switch.
 #include "mainwindow/main_window.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
@@ -64,18 +64,6 @@ void TMainWindow::CloseProgram() {
   } else {
     CloseWindow(owl::IDCANCEL);
   }
-}
-
-void TMainWindow::CmMenu(int command) {
-  if (command == kCmExit) {
-    CloseProgram();
-    return;
-  }
-  if (command == kCmLatestLog || (command >= kCmFirstMonth && command <= kCmLastMonth)) {
-    SwitchLogMonth(command);
-    return;
-  }
-  // The other commands open their dialogs once those are built.
 }
 
 void TMainWindow::SwitchLogMonth(int command) {

@@ -1,6 +1,9 @@
 // TMainWindow: what the patrol control shows through the window and reads from it beyond the modes,
 // the list views and the picture.
 #include "mainwindow/main_window.h"
+
+#include "dll/forum_request_dialogs.h"
+#include "resources/library_dialog_templates.h"
 #include "platform/owl/application.h"
 
 void TMainWindow::ShowMailIcon(bool newMail) {
@@ -12,8 +15,13 @@ void TMainWindow::ShowMailIcon(bool newMail) {
   frame.Show(owl::SW_MINIMIZE);  // minimized, not activated
 }
 
-// Caption 34 of the text table: forum registration.
-void TMainWindow::OpenDividedForumDialog() { ShowNotAvailable(msg::kTextDividedForumNotBuilt, msg::kCaptionForumRegistration); }
+// The timer has already cleared the request flag.
+void TMainWindow::OpenDividedForumDialog() {
+  const std::optional<owl::TTemplateRef> ref = DialogVariant(*settings_, res::kTemplateDividedForum);
+  if (!ref) return;
+  TDividedForumDialog dialog(this, *ref, *settings_);
+  dialog.Execute();
+}
 
 void TMainWindow::ExitSession() {
   if (owl::TApplication* app = App()) app->ExitWindows();

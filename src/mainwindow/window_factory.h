@@ -25,6 +25,18 @@ enum class TWindowKind {
   NewForum,         // new forum registration (modal)
   ForumPatrolList,  // a forum's patrol list (modal)
   Schedule,         // the schedule of a Home Party, Patio or service area (modal)
+  // Opened by the main menu and the main window's SETUP and ID SEL buttons.
+  AutoLog,          // the monthly archive's settings and run-now (modal)
+  LogTransfer,      // the log transfer's target tree (modal; the chosen folder into `result`)
+  AccessGift,       // the access gift (modal)
+  UnreadPosition,   // the unread positions (modal)
+  BoardNotices,     // the board notices (modal)
+  ForumOrder,       // the order of the forum list (index 0) or of course 1-4 (modal)
+  ForumRename,      // forum renaming (modal)
+  KeywordEditor,    // the title agent's keywords (modal)
+  SettingsNotebook, // the settings notebook (modeless, parent the main window, reads the main list)
+  IdSelect,         // the member-ID sets (modal)
+  PasswordChange,   // the service password change (modal)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -37,6 +49,7 @@ struct TWindowRequest {
   std::string path;                // log list and reader: the file shown
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
   owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
+  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
 };
 
 class TWindowFactory {

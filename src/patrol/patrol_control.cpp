@@ -5,6 +5,7 @@
 
 #include "dll/message_text.h"
 #include "dll/mok_message.h"
+#include "dll/service_blocks.h"
 #include "patrol/course_selection.h"
 #include "patrol/wait_cursor.h"
 #include "platform/owl/controls.h"
@@ -63,11 +64,18 @@ void TPatrolControl::WriteSelectionMok() {
   FinishPatrolFile(true);
 }
 
-void TPatrolControl::EnterPatrolMode(int course) {
-  sources_.Settings().mainmode = 1;
+void TPatrolControl::EnterPatrolMode(int course, const TPatrolOptions& options) {
+  TInitial& s = sources_.Settings();
+  s.mainmode = 1;
   members_.Course = course;
-  // The payment check block (shareauto) comes with the menu's MOK appenders; until then these
-  // patrols carry none.
+  // A payment check goes only with a patrol that takes the MOK file along: otherwise the blocks
+  // would pile up unsent while sharedate moves on.
+  if (s.shareauto && !options.skipMok) {
+    const std::time_t now = Clock().Now();
+    std::tm local{};
+    localtime_r(&now, &local);
+    AppendCheckShare(s, local);
+  }
   view_.ShowPatrolMode();
 }
 
@@ -83,9 +91,10 @@ void TPatrolControl::RunCoursePatrol(int course, const TPatrolOptions& options) 
 void TPatrolControl::StartUpPatrol(int minuteOfDay) {
   TInitial& s = sources_.Settings();
   if (!s.enableauto || minuteOfDay < s.autoopen || minuteOfDay > s.autoclose) return;
-  EnterPatrolMode(1);
   // Without the patrol-list check and without *RTC; MOK processing and the terminal's window as set.
-  RunCoursePatrol(1, TPatrolOptions{s.skipmok, s.iconic, false});
+  const TPatrolOptions options{s.skipmok, s.iconic, false};
+  EnterPatrolMode(1, options);
+  RunCoursePatrol(1, options);
   members_.StartBlock = true;
   s.autoRun = true;
 }

@@ -68,8 +68,9 @@ class TPatrolControl {
   // Patrol file and course patrols (patrol_control.cpp).
   TPatrolResult WritePatrolFile(int course, const TPatrolOptions& options);
   void FinishPatrolFile(bool restoreCaption);
-  // mainmode 1, Course, the patrol mode shown: the start of every patrol the program starts itself.
-  void EnterPatrolMode(int course);
+  // mainmode 1, Course, the payment check (shareauto, when the patrol takes the MOK file along), the
+  // patrol mode shown: the start of every patrol the program starts itself.
+  void EnterPatrolMode(int course, const TPatrolOptions& options);
   void RunCoursePatrol(int course, const TPatrolOptions& options);
 
   // Patrol start (patrol_start.cpp).

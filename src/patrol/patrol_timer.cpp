@@ -126,9 +126,9 @@ bool TPatrolControl::EndAction(int hour, int minute, std::int64_t absMinute) {
 
 void TPatrolControl::MailCheckPatrol(int minuteOfDay, std::int64_t absMinute) {
   TInitial& s = sources_.Settings();
-  EnterPatrolMode(5);
   // No rows are selected: the patrol carries no forum sections.
   const TPatrolOptions options = TimedPatrol(s);
+  EnterPatrolMode(5, options);
   if (WriteCourseMok(5, options)) StartPatrol(options);
   members_.LastMailCheck = minuteOfDay;
   members_.LastMailCheckAt = absMinute;
@@ -139,8 +139,9 @@ void TPatrolControl::ScheduledPatrol(int minuteOfDay, std::int64_t absMinute) {
   TInitial& s = sources_.Settings();
   int course = std::atoi(s.autoroot.c_str());
   if (course < 1 || course > 4) course = 1;
-  EnterPatrolMode(course);
-  RunCoursePatrol(course, TimedPatrol(s));
+  const TPatrolOptions options = TimedPatrol(s);
+  EnterPatrolMode(course, options);
+  RunCoursePatrol(course, options);
   members_.LastTimedPatrol = minuteOfDay;
   members_.LastTimedPatrolAt = absMinute;
   s.autoRun = true;

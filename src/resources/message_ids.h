@@ -23,6 +23,14 @@ enum Error : int {
   kErrorTerminalNotFound = 903,  // detail: the terminal program is not there
   kErrorProgramStart = 904,      // an editor or viewer did not start (the program precedes it)
   kErrorSettingsSave = 905,      // the settings file cannot be written (its path precedes it)
+  kErrorArchiveNameTaken = 950,  // a file has the name of a folder the archive needs
+  kErrorNumberRequired = 951,    // a number field is empty or out of range
+  kErrorForumCode = 952,         // not a forum code (1-8 letters, digits or '_')
+  kErrorUnsafeText = 953,        // a line that would read as an instruction of the MOK file
+  kErrorHostName = 954,          // a telnet host or port that cannot be used
+  kErrorArchiverMissing = 955,   // the zip program is not installed
+  kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
+  kErrorHandleEmpty = 957,       // no handle typed
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -34,10 +42,12 @@ enum Caption : int {
   kCaptionCourseChosen = 22,  // label of a course button waiting for its second press
   kCaptionFirstSetup = 25,
   kCaptionLogArchive = 31,
+  kCaptionMacro = 32,         // the macro reservation
   kCaptionForumRegistration = 34,
   kCaptionNewTitles = 39,
   // The program's own.
   kCaptionEngine = 900,       // the engine window's boxes
+  kCaptionWarning = 950,      // warnings of the log archive
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -62,6 +72,27 @@ enum Text : int {
   kTextFirstRunNotBuilt = 910,      // the first-run set-up
   kTextArchiveNotBuilt = 911,       // the monthly log archive
   kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
+  // The log archive's outcome; a path or a list of files follows the text.
+  kTextArchiveFailed = 950,      // stopped: every log is where it was
+  kTextArchivePartly = 951,      // some month files could not be put in place; the logs are kept
+  kTextArchiveSkipped = 952,     // logs left for lack of room
+  kTextArchiveKeptText = 953,    // logs kept although oldlogdel: text before their first message
+  kTextArchiveNotRemoved = 954,  // archived logs that could not be removed
+  kTextConfirmQuit = 956,        // reserve the withdrawal from this forum?
+  kTextMailSplit = 958,          // the mail log was split (the count follows)
+  kTextMerged = 959,             // logs merged
+  kTextConverted = 960,          // a foreign log converted (the count follows)
+  kTextArchived = 961,           // logs compressed
+  kTextNothingFound = 962,
+  kTextFoundCount = 963,         // a search's count of lines (the count follows)
+  kTextNewsNever = 965,          // the weekly news was never fetched
+  kTextNewsLast = 966,           // the date of the last weekly news follows
+  kTextForumsRegistered = 967,   // divided forums registered (the codes follow)
+  kTextCallTotal = 968,          // the total of the call record follows
+  kTextNoCallRecord = 969,
+  kTextAboutVersion = 970,       // the program's name and version
+  kTextNoMacros = 971,           // no macro file in the MOK directory
+  kTextNothingChosen = 972,      // nothing selected in the list
 };
 
 }  // namespace msg

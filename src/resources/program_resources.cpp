@@ -2,7 +2,9 @@
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
+#include "resources/library_dialog_templates.h"
 #include "resources/library_templates.h"
+#include "resources/log_archive_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/template_registry.h"
 
@@ -17,6 +19,8 @@ const TTemplateRegistry& ProgramResources() {
     AddMainMenu(r);
     AddCheckMokTemplates(r);
     AddInstallTemplates(r);
+    AddLibraryDialogTemplates(r);
+    AddLogArchiveTemplates(r);
     return r;
   }();
   return registry;

@@ -130,12 +130,11 @@ TEST_F(TMainWindowTest, MonthlyArchiveIsOfferedFromItsDayOnOnceAMonth) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].flags, win::MB_YESNO | win::MB_ICONQUESTION);
 
-  // Yes: the archive is not in this version, and the member is told so.
+  // Yes: the archive runs (without an archive folder it has nothing to do) and the month is recorded.
   boxes_.clear();
-  answers_ = {win::IDYES, win::IDOK};
+  answers_ = {win::IDYES};
   TMainWindow& main = Start();
-  ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[1].text, Message().GetText(msg::kTextArchiveNotBuilt));
+  ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(main.Settings().prev_divide, 199601u);
   EXPECT_TRUE(main.Settings().dividerun);
   Quit();
