@@ -358,12 +358,15 @@ TEST_F(TMenuTest, HelpAboutAndThePhoneRecord) {
   EXPECT_TRUE(modals_.Done());
 }
 
-TEST_F(TMenuTest, RawLogImportSaysItIsNotThere) {
+TEST_F(TMenuTest, RawLogImportAsksForTheLog) {
   StartMenu();
-  answers_ = {win::IDOK};
+  modals_.Expect(owl::TTemplateRef("FILEOPEN"), [](owl::TDialog& d) {
+    EXPECT_EQ(d.Caption(), "生ログの取得");
+    d.CloseWindow(owl::IDCANCEL);
+  });
   Menu(369);
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, Message().GetText(msg::kTextRawLogImportNotBuilt));
+  EXPECT_TRUE(modals_.Done());
+  EXPECT_TRUE(boxes_.empty());
 }
 
 // ---- the monthly archive at start-up ----
