@@ -48,6 +48,7 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::NewForum: return "新規登録";
       case TWindowKind::ForumPatrolList:
       case TWindowKind::Schedule: return entryLabel();
+      case TWindowKind::KeywordEditor: return "タイトルエージェント";
     }
     return "MOKTUR";
   }

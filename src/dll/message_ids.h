@@ -7,11 +7,16 @@ namespace msg {
 // Error texts (Message::GetError).
 enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
+  kErrorCannotCreate = 2,        // a file cannot be created
+  kErrorCannotOpen = 3,          // a file cannot be opened
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorTooManyLines = 62,       // at most 799 lines at a time
+  kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorForumNotGiven = 96,      // choose a forum first
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -20,6 +25,7 @@ enum Error : int {
   kErrorTerminalNotFound = 903,  // detail: the terminal program is not there
   kErrorProgramStart = 904,      // an editor or viewer did not start (the program precedes it)
   kErrorSettingsSave = 905,      // the settings file cannot be written (its path precedes it)
+  kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -32,6 +38,9 @@ enum Caption : int {
   kCaptionFirstSetup = 25,
   kCaptionLogArchive = 31,
   kCaptionForumRegistration = 34,
+  kCaptionKeywordsSaved = 36,    // shown as the message, with the forum code as caption
+  kCaptionChooseRoom = 37,       // shown as the message: a room or the whole forum must be chosen
+  kCaptionKeywordsCleared = 38,  // shown as the message, with the forum code as caption
   kCaptionNewTitles = 39,
   // The program's own.
   kCaptionEngine = 900,       // the engine window's boxes
@@ -39,17 +48,21 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextLinkWritten = 37,         // the link is in the link file
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextStartPatrolNow = 103,     // patrol with these settings?
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
+  kTextEnterKeyword = 139,       // an empty keyword
   kTextNewTitlesWhileOnline = 142,  // the new-title list cannot open during a patrol
+  kTextPutAsideNewTitles = 143,  // put the new-title log aside?
   kTextNoNewTitles = 144,
   // The program's own.
   kTextPatrolStarting = 900,     // engine window status: about to start
@@ -59,6 +72,9 @@ enum Text : int {
   kTextFirstRunNotBuilt = 910,      // the first-run set-up
   kTextArchiveNotBuilt = 911,       // the monthly log archive
   kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
+  kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
+  kTextTextSearchNotBuilt = 1062,   // the text search of a title list
+  kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
 };
 
 }  // namespace msg

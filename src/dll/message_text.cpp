@@ -71,6 +71,7 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -194,6 +195,9 @@ constexpr TEntry kTexts[] = {
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
+    {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
+    {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

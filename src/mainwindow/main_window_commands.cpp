@@ -75,6 +75,17 @@ void TMainWindow::CmMenu(int command) {
     SwitchLogMonth(command);
     return;
   }
+  if (command == kCmTitleAgent) {
+    // The keyword editor, template 90 by size class; nothing opens for another size class.
+    const int size = settings_->dialogSize;
+    if (size != 10 && size != 12 && size != 14) return;
+    TWindowRequest request;
+    request.kind = TWindowKind::KeywordEditor;
+    request.parent = this;
+    request.templateRef = size == 10 ? 190 : size == 14 ? 290 : 90;
+    OpenWindow(request, true);
+    return;
+  }
   // The other commands open their dialogs once those are built.
 }
 

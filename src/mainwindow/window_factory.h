@@ -25,6 +25,7 @@ enum class TWindowKind {
   NewForum,         // new forum registration (modal)
   ForumPatrolList,  // a forum's patrol list (modal)
   Schedule,         // the schedule of a Home Party, Patio or service area (modal)
+  KeywordEditor,    // the title agent's keyword editor (modal, parent the main window)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.

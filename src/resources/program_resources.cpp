@@ -1,8 +1,10 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
+#include "resources/keyword_editor_template.h"
 #include "resources/library_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/new_title_template.h"
 #include "resources/template_registry.h"
 
 namespace res {
@@ -15,6 +17,8 @@ const TTemplateRegistry& ProgramResources() {
     AddMainWindowTemplates(r);
     AddMainMenu(r);
     AddCheckMokTemplates(r);
+    AddTitleListTemplates(r);
+    AddKeywordEditorTemplates(r);
     return r;
   }();
   return registry;

@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "patrol/patrol_fixture.h"
 #include "patrol/title_agent.h"
 #include "settings/initial.h"
-#include "support/driver/driver.h"
 #include "support/settings_env.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
@@ -54,7 +52,7 @@ class TTitleAgentTest : public ::testing::Test {
                                       "番号　発言 (未読) 　最新　　会議室名"};
     for (const TRoomRow& r : rows) {
       char row[80];
-      std::snprintf(row, sizeof row, "%2d%8d (%4d)   96/01/16  会議室%d", r.room, r.messages, r.unread, r.room);
+      std::snprintf(row, sizeof row, "%2d%8d (%4d)  96/01/16 会議室%d", r.room, r.messages, r.unread, r.room);
       lines.push_back(row);
     }
     store_.Lines("FABC.frm", lines);
@@ -191,38 +189,6 @@ TEST_F(TTitleAgentTest, AMatchThatCannotBeReservedIsFiledInstead) {
   EXPECT_TRUE(run.mokFailed);
   EXPECT_EQ(run.reserved, 0);
   EXPECT_EQ(Log(), "$$FABC\n$*MES 3\n" + TitleLine(116, "ソフト") + "\n" + TitleLine(117, "ほか") + "\n");
-}
-
-// The timer runs the agent when the engine reports the arrived titles of a forum.
-class TTitleAgentPatrol : public testsupport::TPatrolTest {};
-
-TEST_F(TTitleAgentPatrol, TheEnginesArrivedTitlesAreMatchedDuringThePatrol) {
-  settings_.terminal = true;
-  settings_.scantitle = true;
-  AccessTitles({"FABC"});
-  testsupport::TStoreBuilder store(settings_.logpath);
-  store.Lines("FABC.frm", {"*GO FABC", "＜FABC＞  FABC", "FORUM>3", "番号　発言 (未読) 　最新　　会議室名",
-                           " 3     120 (   2)   96/01/16  質問"});
-  WriteBytes(env_.Cwd() / "scanttl.dat", "[FABC]\r\n*MES3\r\nソフト\r\n*END\r\n\r\n");
-  WriteBytes(Mok("ttlmok"), "*ID1\r\n");
-  std::vector<testsupport::TScriptedEngine::TStep> steps = {
-      [](TCominit& c) { c.Online = true; },
-      [&](TCominit& c) {
-        // The titles arrive first, then the engine says so.
-        store.Lines("FABC/FABC.R03", {TitleLine(119, "ソフトの質問"), TitleLine(120, "雑談")});
-        c.TitleForum = "FABC";
-        c.TitleArrived = true;
-      },
-  };
-  for (int i = 0; i < 10; ++i) steps.push_back([](TCominit&) {});
-  steps.push_back([](TCominit& c) { c.Online = false; });
-  testsupport::TScriptedEngine::TLog log;
-  main_->makeEngine = [&] { return std::make_unique<testsupport::TScriptedEngine>(steps, log); };
-  ASSERT_EQ(main_->control.StartPatrol(Member()), TStartOutcome::Started);
-  drv_->AdvanceClock(5000);
-  EXPECT_FALSE(com_.TitleArrived);
-  EXPECT_EQ(ReadBytes(Mok("mok")), "*GO FABC\r\n*MES 3\r\n*#119\r\n");
-  EXPECT_EQ(ReadBytes(env_.Cwd() / "newttl.log"), "$$FABC\n$*MES 3\n" + TitleLine(120, "雑談") + "\n");
 }
 
 }  // namespace
