@@ -100,7 +100,9 @@ void TNewTitleDialog::EvSelChange() {
   const int count = list.GetSelCount();
   const int caret = list.GetCaretIndex();
   const int rows = static_cast<int>(rows_.size());
+  // The first title row from `from` on in the direction `step`, never above the first title row.
   auto titleFrom = [&](int from, int step) {
+    if (step > 0) from = std::max(from, kFirstTitleRow);
     for (int r = from; r >= kFirstTitleRow && r < rows; r += step)
       if (IsTitleRow(r)) return r;
     return -1;
@@ -111,11 +113,11 @@ void TNewTitleDialog::EvSelChange() {
     if (target < 0) target = titleFrom(caret, -1);
   } else if (count < lastCount_) {
     target = titleFrom(caret - 1, -1);
-    if (target < 0) target = titleFrom(std::max(caret, kFirstTitleRow), 1);
+    if (target < 0) target = titleFrom(caret, 1);
   } else if (!IsTitleRow(caret)) {
     const int step = caret < lastCaret_ ? -1 : 1;
     target = titleFrom(std::max(caret, kFirstTitleRow), step);
-    if (target < 0) target = titleFrom(std::max(caret, kFirstTitleRow), -step);
+    if (target < 0) target = titleFrom(caret, -step);
   } else {
     target = caret;
   }

@@ -146,11 +146,14 @@ TEST_F(TNewTitleListTest, AnAnswerNeverGoesAboveTheRoomLine) {
 TEST_F(TNewTitleListTest, OnlyTitleRowsStaySelected) {
   Open("$$FABC\n$*MES 3\n" + Title(116, "一") + "\n$*MES 5\n" + Title(20, "二") + "\n$$FXYZ\n$*MES 1\n" +
        Title(9, "三") + "\n");
-  // Forum, room, empty and separator rows.
-  for (int row : {0, 1, 3, 4, 6, 7, 8}) {
+  // Forum, room, empty and separator rows; the caret goes on to the nearest title in the direction
+  // it moved (down from the top rows).
+  const std::pair<int, int> clicks[] = {{0, 2}, {1, 2}, {3, 5}, {4, 2}, {6, 9}, {7, 5}, {8, 9}};
+  for (const auto& [row, caret] : clicks) {
     SCOPED_TRACE(row);
     drv_->SelectRow(*dialog_, res::kTitleList, row);
     EXPECT_TRUE(driver::TDriver::Selected(*dialog_, res::kTitleList).empty());
+    EXPECT_EQ(driver::TDriver::Control(*dialog_, res::kTitleList).caret, caret);
   }
   // Selecting a title moves the caret on to the next title.
   drv_->SelectRow(*dialog_, res::kTitleList, 2);
