@@ -79,6 +79,7 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverMissing, "圧縮に使う zip が見つかりません。zip を入れてください。"},
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
+    {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -222,6 +223,9 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
+    {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
+    {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
+    {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -1,4 +1,14 @@
 // Registers the makers of this library's windows with the program's factory.
 #include "lists/lists_windows.h"
 
-void AddListWindows(TWindowMakers& /*makers*/) {}
+#include "lists/keyword_editor_dialog.h"
+#include "lists/new_title_dialog.h"
+
+void AddListWindows(TWindowMakers& makers) {
+  makers.Add(TWindowKind::NewTitleList, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<TNewTitleDialog>(r.parent, r.templateRef, settings);
+  });
+  makers.Add(TWindowKind::KeywordEditor, [](const TWindowRequest& r, TInitial&, TCominit& com) {
+    return std::make_unique<TScanTitleDialog>(r.parent, r.templateRef, com);
+  });
+}

@@ -9,6 +9,7 @@
 #include "dll/communication_settings.h"
 #include "dll/request_codes.h"
 #include "patrol/patrol_control.h"
+#include "patrol/title_agent.h"
 #include "patrol/wait_cursor.h"
 #include "platform/owl/application.h"
 #include "platform/win/exec.h"
@@ -156,7 +157,7 @@ bool TPatrolControl::WatchEnginePatrol() {
     if (!s.animation) view_.AnimationStep();
     if (fifth) {
       if (com.TitleArrived) {
-        // The title agent's run comes with the title agent; the new titles stay in the store.
+        RunTitleAgent(s, com.TitleForum);
         com.TitleArrived = false;
         if (!s.libraryView && s.listflag && !s.viewer) {
           if (s.mainmode != 0) {

@@ -7,14 +7,18 @@ namespace msg {
 // Error texts (Message::GetError).
 enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
+  kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorTooManyLines = 62,       // at most 799 lines at a time
+  kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorForumNotGiven = 96,      // choose a forum first
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -31,6 +35,7 @@ enum Error : int {
   kErrorArchiverMissing = 955,   // the zip program is not installed
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
+  kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -44,6 +49,9 @@ enum Caption : int {
   kCaptionLogArchive = 31,
   kCaptionMacro = 32,         // the macro reservation
   kCaptionForumRegistration = 34,
+  kCaptionKeywordsSaved = 36,    // shown as the message, with the forum code as caption
+  kCaptionChooseRoom = 37,       // shown as the message: a room or the whole forum must be chosen
+  kCaptionKeywordsCleared = 38,  // shown as the message, with the forum code as caption
   kCaptionNewTitles = 39,
   // The program's own.
   kCaptionEngine = 900,       // the engine window's boxes
@@ -52,17 +60,21 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextLinkWritten = 37,         // the link is in the link file
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextStartPatrolNow = 103,     // patrol with these settings?
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
+  kTextEnterKeyword = 139,       // an empty keyword
   kTextNewTitlesWhileOnline = 142,  // the new-title list cannot open during a patrol
+  kTextPutAsideNewTitles = 143,  // put the new-title log aside?
   kTextNoNewTitles = 144,
   // The program's own.
   kTextPatrolStarting = 900,     // engine window status: about to start
@@ -93,6 +105,9 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
+  kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
+  kTextTextSearchNotBuilt = 1062,   // the text search of a title list
+  kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
 };
 
 }  // namespace msg

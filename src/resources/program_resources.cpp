@@ -3,9 +3,11 @@
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
+#include "resources/keyword_editor_template.h"
 #include "resources/library_templates.h"
 #include "resources/log_archive_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/new_title_template.h"
 #include "resources/template_registry.h"
 
 namespace res {
@@ -21,6 +23,8 @@ const TTemplateRegistry& ProgramResources() {
     AddInstallTemplates(r);
     AddLibraryDialogTemplates(r);
     AddLogArchiveTemplates(r);
+    AddTitleListTemplates(r);
+    AddKeywordEditorTemplates(r);
     return r;
   }();
   return registry;

@@ -42,7 +42,7 @@ void WriteStore(const fs::path& home) {
   testsupport::TStoreBuilder store((home / "log").string());
   store.At(testsupport::DosStamp(1996, 3, 1, 21, 30));
 
-  store.Forum("FPC", "パソコン初心者フォーラム")
+  store.Forum("FPC", "＜パソコン初心者フォーラム＞")
       .Room(1, "はじめまして")
       .Room(2, "ハードウェア")
       .Room(3, "ソフトウェア")
@@ -53,12 +53,12 @@ void WriteStore(const fs::path& home) {
                      .body = "８ＭＢ増設しました。\n快適です。"}})
       .Messages(3, 3)
       .Library(1, "フリーソフト", {"TOOL.LZH", "EDIT.LZH"});
-  store.Forum("FTRAVEL", "旅行フォーラム")
+  store.Forum("FTRAVEL", "＜旅行フォーラム＞")
       .Room(1, "国内旅行")
       .Room(2, "海外旅行")
       .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"}})
       .Messages(2, 2);
-  store.Forum("FBOOK", "読書フォーラム").Room(1, "新刊案内").Messages(1, 2);
+  store.Forum("FBOOK", "＜読書フォーラム＞").Room(1, "新刊案内").Messages(1, 2);
   store.Mail({{.id = "XYZ00001", .handle = "友人", .subject = "お元気ですか", .body = "近いうちに会いましょう。"}});
   store.News({{.subject = "今週のお知らせ", .body = "新しいフォーラムが開設されました。"}});
   store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"}});
