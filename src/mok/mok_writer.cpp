@@ -2,6 +2,7 @@
 #include "mok/mok_writer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/win/message_box.h"
 #include "resources/message_ids.h"
@@ -58,7 +59,18 @@ TMokWriteStatus TMokWriter::Open() {
   if (file_.IsOpen()) return TMokWriteStatus::Written;
   failed_ = false;
   file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
-  return file_.IsOpen() ? TMokWriteStatus::Written : TMokWriteStatus::OpenFailed;
+  if (!file_.IsOpen()) return TMokWriteStatus::OpenFailed;
+  // A hand-edited MOK file often ends without a line end: a block glued onto its last line would
+  // change that line's instruction ("*#12*FABC").
+  if (!EndsWithLineEnd()) Write("\n");
+  return TMokWriteStatus::Written;
+}
+
+bool TMokWriter::EndsWithLineEnd() const {
+  dosfs::TFile in = dosfs::TFile::Open(path_, "rb");
+  if (!in) return true;
+  if (std::fseek(in.Stream(), -1, SEEK_END) != 0) return true;  // empty
+  return std::fgetc(in.Stream()) == '\n';
 }
 
 bool TMokWriter::Write(std::string_view text) {

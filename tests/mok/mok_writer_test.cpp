@@ -92,6 +92,20 @@ TEST(MokWriterTest, AppendsInTextOrBinaryModeAndReportsAFolderThatIsMissing) {
   EXPECT_EQ(missing.Append("*LOGOUT\n"), TMokWriteStatus::OpenFailed);
 }
 
+TEST(MokWriterTest, ABlockNeverGluesOntoAHandEditedLastLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"*GO FABC\r\n*MES 3\r\n*#12", "*GO FABC\r\n*MES 3\r\n*#12\r\n*QUIT\r\nFABC\r\n"},  // no line end
+      {"*LOGOUT\r\n", "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},                                      // ends properly
+      {"", "*QUIT\r\nFABC\r\n"},                                                                // empty file
+  };
+  for (const auto& [before, after] : cases) {
+    testsupport::TTempDir dir;
+    testsupport::WriteBytes(dir.path() / "mok", before);
+    EXPECT_EQ(TMokWriter(dir.path().string()).Append("*QUIT\nFABC\n"), TMokWriteStatus::Written);
+    EXPECT_EQ(testsupport::ReadBytes(dir.path() / "mok"), after) << before;
+  }
+}
+
 TEST(MokWriterTest, WrittenBlocksRoundTripThroughTheSplitter) {
   // One row per writer shape: what it appends is one block of the language, routed whole.
   struct Case {
