@@ -48,6 +48,15 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::NewForum: return "新規登録";
       case TWindowKind::ForumPatrolList:
       case TWindowKind::Schedule: return entryLabel();
+      case TWindowKind::SettingsNotebook: return "セットアップメニュー";
+      case TWindowKind::FirstSetup: return "初期設定";
+      case TWindowKind::ComSettings: return "内蔵通信環境";
+      case TWindowKind::ComParams: return "通信オプション";
+      case TWindowKind::BrowserSettings: return "ログブラウザ";
+      case TWindowKind::TimerSettings: return "タイマー";
+      case TWindowKind::ForumOptions: return "フォーラムオプション";
+      case TWindowKind::AutoRegistration:
+      case TWindowKind::LogRegistration: return "フォーラム自動登録";
     }
     return "MOKTUR";
   }

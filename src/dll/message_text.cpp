@@ -71,6 +71,13 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorMemberIdForm, "会員ＩＤは英字と数字の8文字で入れてください。"},
+    {msg::kErrorPathTooLong, " が長すぎます。400バイトまでにしてください。"},
+    {msg::kErrorFolderCreate, "次のフォルダーを作成できません。"},
+    {msg::kErrorHostNameEmpty, "ホスト名を入れてください。"},
+    {msg::kErrorHostNameTooLong, "ホスト名が長すぎます。61バイトまでにしてください。"},
+    {msg::kErrorModemCommandFull, "モデムコマンドが長いため X3 を付けられません。コマンドを短くしてください。"},
+    {msg::kErrorEngineIniWrite, " に通信エンジンの設定を書けません。次の起動でも初期設定が始まります。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -190,8 +197,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextPatrolStarting, "巡回を始めます"},
     {msg::kTextPatrolRunning, "巡回中"},
     {msg::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
-    {msg::kTextFirstRunNotBuilt,
-     "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
 };

@@ -71,6 +71,10 @@ void TMainWindow::CmMenu(int command) {
     CloseProgram();
     return;
   }
+  if (command == kSetupButton) {
+    OpenSettingsNotebook();
+    return;
+  }
   if (command == kCmLatestLog || (command >= kCmFirstMonth && command <= kCmLastMonth)) {
     SwitchLogMonth(command);
     return;

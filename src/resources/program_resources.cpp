@@ -1,8 +1,11 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
+#include "resources/first_setup_templates.h"
 #include "resources/help_texts.h"
 #include "resources/library_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/option_page_templates.h"
+#include "resources/settings_notebook_templates.h"
 #include "resources/template_registry.h"
 
 namespace res {
@@ -15,6 +18,9 @@ const TTemplateRegistry& ProgramResources() {
     AddMainWindowTemplates(r);
     AddMainMenu(r);
     AddCheckMokTemplates(r);
+    AddSettingsNotebookTemplates(r);
+    AddOptionPageTemplates(r);
+    AddFirstSetupTemplates(r);
     return r;
   }();
   return registry;

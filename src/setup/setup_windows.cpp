@@ -1,4 +1,22 @@
 // Registers the makers of this library's windows with the program's factory.
 #include "setup/setup_windows.h"
 
-void AddSetupWindows(TWindowMakers& /*makers*/) {}
+#include "dll/communication_settings.h"
+#include "mainwindow/main_window.h"
+#include "setup/access_point_table.h"
+#include "setup/first_setup_wizard.h"
+#include "setup/settings_notebook.h"
+
+void AddSetupWindows(TWindowMakers& makers) {
+  // The notebook and the set-up open the windows of other parts through the same factory, which
+  // lives as long as the program.
+  makers.Add(TWindowKind::SettingsNotebook, [&makers](const TWindowRequest& r, TInitial&, TCominit& com) {
+    return std::make_unique<TSetupDialog>(r.parent, r.templateRef, com, r.mainList, &makers);
+  });
+  makers.Add(TWindowKind::FirstSetup,
+             [&makers](const TWindowRequest& r, TInitial&, TCominit&) -> std::unique_ptr<owl::TDialog> {
+               auto* main = dynamic_cast<TMainWindow*>(r.parent);
+               if (!main) return nullptr;
+               return std::make_unique<TFirstSetupDialog>(*main, makers, setup::AccessPointTablePath());
+             });
+}
