@@ -42,10 +42,10 @@ TQuickSetupDialog::TQuickSetupDialog(owl::TWindow* parent, owl::TTemplateRef tem
 
 void TQuickSetupDialog::SetupWindow() {
   TMokDialog::SetupWindow();
-  owl::TEdit(this, kQuickName, kNameMax);
-  owl::TEdit(this, kQuickId, kMemberIdMax);
-  owl::TEdit(this, kQuickPassword, kPasswordMax);
-  owl::TEdit(this, kQuickAreaCode, kAreaCodeMax);
+  owl::TEdit(this, kQuickName).LimitText(kNameMax);
+  owl::TEdit(this, kQuickId).LimitText(kMemberIdMax);
+  owl::TEdit(this, kQuickPassword).LimitText(kPasswordMax);
+  owl::TEdit(this, kQuickAreaCode).LimitText(kAreaCodeMax);
   for (int id : {kQuickTone, kQuickCom1, kQuickDesktop, kQuickOutsideNo}) owl::TRadioButton(this, id).Check();
   owl::TEdit(this, kQuickModemCommand, setup::kModemCommandMax).SetText(com_.ModemInit);
 }
