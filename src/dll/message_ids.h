@@ -8,8 +8,8 @@ namespace msg {
 enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
-  kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
+  kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
