@@ -20,7 +20,7 @@
 
 namespace testsupport {
 
-// A window that records the private requests it is sent.
+// A window that records the private requests it is sent; its answer (7) is not the relay's (0).
 class TRequestRecorder : public owl::TWindow {
  public:
   TRequestRecorder() : owl::TWindow(nullptr, "main") {}
