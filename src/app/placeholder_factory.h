@@ -59,6 +59,14 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::SettingsNotebook: return "設定";
       case TWindowKind::IdSelect: return "ID SEL";
       case TWindowKind::PasswordChange: return "パスワード変更";
+      case TWindowKind::FirstSetup: return "初期設定";
+      case TWindowKind::ComSettings: return "内蔵通信環境";
+      case TWindowKind::ComParams: return "通信オプション";
+      case TWindowKind::BrowserSettings: return "ログブラウザ";
+      case TWindowKind::TimerSettings: return "タイマー";
+      case TWindowKind::ForumOptions: return "フォーラムオプション";
+      case TWindowKind::AutoRegistration:
+      case TWindowKind::LogRegistration: return "フォーラム自動登録";
     }
     return "MOKTUR";
   }

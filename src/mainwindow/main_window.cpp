@@ -16,6 +16,7 @@
 #include "platform/win/message_box.h"
 #include "resources/main_window_template.h"
 #include "settings/forum_table.h"
+#include "settings/settings_location.h"
 #include "settings/settings_values.h"
 #include "store/month_archive.h"
 
@@ -94,6 +95,7 @@ TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, st
       childWindows_(std::make_unique<TWindowRegist>()),
       patrol_(*this, *this, *this),
       factory_(factory) {
+  existedBefore_.settings = dosfs::Exists(settings_->inipath) || FindSettingsFile(settings_->iniName).has_value();
   // The stored ID set is switched to by the ID selector's code once it exists; until then the
   // standard communication settings are loaded.
   TApplyResult applied = ApplyCommandLine(*settings_, *comSettings_, commandLine_, {});
@@ -150,8 +152,11 @@ void TMainWindow::SetupWindow() {
 
   TerminalStep();
 
-  MakeSubdirectory("download", s.logpath);
-  MakeSubdirectory("hosoku", s.logpath);
+  // An abandoned set-up leaves no folders behind either.
+  if (!FirstRunPending) {
+    MakeSubdirectory("download", s.logpath);
+    MakeSubdirectory("hosoku", s.logpath);
+  }
 
   if (s.mainmode == 1) {
     ShowPatrolMode();
@@ -209,11 +214,10 @@ void TMainWindow::StorePlacement() {
 // either the program is not set up. The check of the terminal's INI file and scripts comes with the
 // terminal set-up; until then nothing claims to have checked them.
 void TMainWindow::TerminalStep() {
-  if (dosfs::SearchPath("lembrak.ini")) return;
+  if (EngineIsSetUp()) return;
   settings_->terminal = false;
   std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
-  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen()))
-    ShowNotAvailable(msg::kTextFirstRunNotBuilt, msg::kCaptionFirstSetup);
+  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen())) RunFirstSetup();
 }
 
 void TMainWindow::ProbeTcpIp() {
@@ -259,10 +263,12 @@ void TMainWindow::ArchiveLogsByMonth() {
 bool TMainWindow::CanClose() {
   TInitial& s = *settings_;
   if (FirstRunPending) {
-    // The set-up was left unfinished: the next start runs it again.
-    const std::string engineIni = dosfs::Join(FolderOf(s.inipath), "lembrak.ini");
-    dosfs::Remove(s.inipath);
-    dosfs::Remove(engineIni);
+    // The set-up was left unfinished: the next start runs it again. Only what this run created goes;
+    // a settings file that was there before keeps the member's forums and courses.
+    if (!existedBefore_.settings) dosfs::Remove(s.inipath);
+    if (!existedBefore_.settingsBackup) dosfs::Remove(BackupName(s.inipath));
+    if (!existedBefore_.engineIni) dosfs::Remove(EngineIniPath());
+    if (!existedBefore_.engineSettings) dosfs::Remove(comSettings_->TurPath());
     return true;
   }
   StorePlacement();

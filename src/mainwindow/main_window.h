@@ -80,6 +80,24 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   // Index of the first access-title entry labelled `label`, else the number of used entries.
   int FindAccessTitleByLabel(std::string_view label) const;
 
+  // ---- setting up (main_window_setting_up.cpp) ----
+  // The first-run set-up, run when neither engine is set up; it selects the built-in engine.
+  void RunFirstSetup();
+  // The settings notebook (button 301), modeless, registered in ChildWindows.
+  void OpenSettingsNotebook();
+  // The built-in engine's INI file "lembrak.ini" beside the settings file.
+  std::string EngineIniPath() const;
+  // Whether the built-in engine is set up: its INI file beside the settings file, in the current
+  // directory or along PATH.
+  bool EngineIsSetUp() const;
+  // Writes the engine's INI file when it is missing, so that the next start finds the engine set up;
+  // a failure is reported. True when the file is there afterwards.
+  bool WriteEngineIni();
+  // The outside terminal's set-up patrol once its INI file is complete: ttlmok. with the member's
+  // logins (asking whether the forum lists are fetched), then the patrol in the terminal and setup
+  // mode. A file that cannot be written, or a member ID that cannot go into it, is reported.
+  void StartTerminalSetupPatrol();
+
   // ---- picture ----
   void AnimationStep() override;
   // Back to the idle picture (bitmap 33), drawn at once.
@@ -207,5 +225,12 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   TWindowFactory* factory_;
   std::optional<owl::TFont> font_;
   std::string startDirectory_;
+  // The files an abandoned first-run set-up may delete: only those that did not exist before.
+  struct TFirstRunFiles {
+    bool settings = true;        // the settings file, before it was loaded (loading creates it)
+    bool settingsBackup = true;  // the rest when the set-up began
+    bool engineIni = true;
+    bool engineSettings = true;  // the engine's ".TUR" file
+  } existedBefore_;
   win::TClock fallbackClock_;  // while the window belongs to no application
 };

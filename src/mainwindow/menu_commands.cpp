@@ -130,7 +130,7 @@ void TMainWindow::CmMenu(int command) {
     case 305: ShowHelpTopic(1000); break;
     case 304: RunLibraryDialog<TAboutDialog>(*this, kTemplateAbout, s); break;
     // ---- the buttons ----
-    case kSetupButton: OpenFactoryWindow(TWindowKind::SettingsNotebook, 84, false); break;
+    case kSetupButton: OpenSettingsNotebook(); break;
     case kIdSelButton: OpenFactoryWindow(TWindowKind::IdSelect, 61); break;
     default: break;
   }

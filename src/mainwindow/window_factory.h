@@ -37,6 +37,15 @@ enum class TWindowKind {
   SettingsNotebook, // the settings notebook (modeless, parent the main window, reads the main list)
   IdSelect,         // the member-ID sets (modal)
   PasswordChange,   // the service password change (modal)
+  // The settings notebook and the first-run set-up, and the windows of other parts they open.
+  FirstSetup,        // the first-run set-up's pages in turn (modal, parent the main window)
+  ComSettings,       // the engine's communication settings (modal; a set-up step reporting Back)
+  ComParams,         // the engine's communication options (modal)
+  BrowserSettings,   // the log browser's settings (modal)
+  TimerSettings,     // the timer settings (modal)
+  ForumOptions,      // the forum options of every forum (modal)
+  AutoRegistration,  // forum registration from a captured log, with options (modal; uses mainList)
+  LogRegistration,   // forum registration from a captured log, the set-up's last step (modal)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.

@@ -11,6 +11,7 @@ enum Error : int {
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
+  kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
@@ -27,6 +28,13 @@ enum Error : int {
   kErrorTerminalNotFound = 903,  // detail: the terminal program is not there
   kErrorProgramStart = 904,      // an editor or viewer did not start (the program precedes it)
   kErrorSettingsSave = 905,      // the settings file cannot be written (its path precedes it)
+  kErrorMemberIdForm = 920,      // a member ID is 8 letters or digits
+  kErrorPathTooLong = 921,       // a path is longer than its setting holds (the field's label precedes it)
+  kErrorFolderCreate = 922,      // folders that cannot be created (their paths follow, one a line)
+  kErrorHostNameEmpty = 923,     // a host entry of the outside terminal needs a name
+  kErrorHostNameTooLong = 924,   // a host entry's name is longer than its setting holds
+  kErrorModemCommandFull = 925,  // X3 does not fit into the modem command
+  kErrorEngineIniWrite = 926,    // the engine's INI file cannot be written (its path precedes it)
   kErrorArchiveNameTaken = 950,  // a file has the name of a folder the archive needs
   kErrorNumberRequired = 951,    // a number field is empty or out of range
   kErrorForumCode = 952,         // not a forum code (1-8 letters, digits or '_')
@@ -41,14 +49,22 @@ enum Error : int {
 // Captions (Message::GetCaption), also short labels.
 enum Caption : int {
   kCaptionError = 1,
+  kCaptionFirstPatrol = 2,    // the first-run patrol
+  kCaptionConfirm = 3,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionCaution = 7,
+  kCaptionPassword1 = 15,     // the password of the personal member ID
+  kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
   kCaptionCourseChosen = 22,  // label of a course button waiting for its second press
+  kCaptionTerminalFirstPatrol = 23,  // the first patrol in the outside terminal
   kCaptionFirstSetup = 25,
+  kCaptionFirstSetupStep = 26,   // a step of the custom set-up is done
+  kCaptionFirstSetupDone = 27,
   kCaptionLogArchive = 31,
   kCaptionMacro = 32,         // the macro reservation
   kCaptionForumRegistration = 34,
+  kCaptionForumsRegistered = 35,
   kCaptionKeywordsSaved = 36,    // shown as the message, with the forum code as caption
   kCaptionChooseRoom = 37,       // shown as the message: a room or the whole forum must be chosen
   kCaptionKeywordsCleared = 38,  // shown as the message, with the forum code as caption
@@ -66,11 +82,23 @@ enum Text : int {
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
   kTextLinkWritten = 37,         // the link is in the link file
+  kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
+  kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
+  kTextTerminalMyForums = 89,    // ... and the list of the joined forums?
+  kTextTerminalFirstPatrol = 90, // the first patrol in the outside terminal starts
+  kTextSetupStart = 93,          // the first-run set-up begins
+  kTextUserPageDone = 96,        // custom set-up: the user data are done, the line comes next
+  kTextComPageDone = 98,         // custom set-up: the line is done, the folders come next
+  kTextSetupDone = 99,
+  kTextFirstAllForums = 100,     // the first patrol: fetch the list of all forums?
+  kTextFirstMyForums = 101,      // ... and the list of the joined forums?
+  kTextFirstPatrol = 102,        // the first patrol starts
   kTextStartPatrolNow = 103,     // patrol with these settings?
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
   kTextEnterKeyword = 139,       // an empty keyword
   kTextNewTitlesWhileOnline = 142,  // the new-title list cannot open during a patrol
@@ -81,7 +109,6 @@ enum Text : int {
   kTextPatrolRunning = 901,      // engine window status: patrolling
   kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
   // Steps this version does not have yet; the member is told instead of nothing happening.
-  kTextFirstRunNotBuilt = 910,      // the first-run set-up
   kTextArchiveNotBuilt = 911,       // the monthly log archive
   kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
   // The log archive's outcome; a path or a list of files follows the text.

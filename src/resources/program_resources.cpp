@@ -1,5 +1,6 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
+#include "resources/first_setup_templates.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
@@ -8,6 +9,8 @@
 #include "resources/log_archive_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/new_title_template.h"
+#include "resources/option_page_templates.h"
+#include "resources/settings_notebook_templates.h"
 #include "resources/template_registry.h"
 
 namespace res {
@@ -25,6 +28,9 @@ const TTemplateRegistry& ProgramResources() {
     AddLogArchiveTemplates(r);
     AddTitleListTemplates(r);
     AddKeywordEditorTemplates(r);
+    AddSettingsNotebookTemplates(r);
+    AddOptionPageTemplates(r);
+    AddFirstSetupTemplates(r);
     return r;
   }();
   return registry;

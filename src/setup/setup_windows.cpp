@@ -1,8 +1,13 @@
 // Registers the makers of this library's windows with the program's factory.
 #include "setup/setup_windows.h"
 
+#include "dll/communication_settings.h"
+#include "mainwindow/main_window.h"
 #include "settings/initial.h"
+#include "setup/access_point_table.h"
+#include "setup/first_setup_wizard.h"
 #include "setup/log_archive_dialogs.h"
+#include "setup/settings_notebook.h"
 
 void AddSetupWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::AutoLog, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
@@ -12,4 +17,15 @@ void AddSetupWindows(TWindowMakers& makers) {
     if (!r.result) return nullptr;
     return std::make_unique<TLogTransDialog>(r.parent, r.templateRef, s, *r.result);
   });
+  // The notebook and the set-up open the windows of other parts through the same factory, which
+  // lives as long as the program.
+  makers.Add(TWindowKind::SettingsNotebook, [&makers](const TWindowRequest& r, TInitial&, TCominit& com) {
+    return std::make_unique<TSetupDialog>(r.parent, r.templateRef, com, r.mainList, &makers);
+  });
+  makers.Add(TWindowKind::FirstSetup,
+             [&makers](const TWindowRequest& r, TInitial&, TCominit&) -> std::unique_ptr<owl::TDialog> {
+               auto* main = dynamic_cast<TMainWindow*>(r.parent);
+               if (!main) return nullptr;
+               return std::make_unique<TFirstSetupDialog>(*main, makers, setup::AccessPointTablePath());
+             });
 }

@@ -174,13 +174,31 @@ TEST_F(TMainWindowTest, EnterAndEscapeDoNothing) {
   EXPECT_TRUE(Frame().IsWindow());
 }
 
-TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunLeavesNoSettings) {
-  WriteSettings({});
-  TMainWindow& main = Start();
-  main.FirstRunPending = true;
+TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunDeletesOnlyWhatItCreated) {
+  // A first start: no settings file, no engine. Loading creates the settings file in the Windows
+  // directory, and a page of the set-up writes the engine's INI file beside it.
+  std::filesystem::remove(env_.Cwd() / "lembrak.ini");
+  TMainWindow& fresh = Start();
+  ASSERT_EQ(factory_.requests.size(), 1u);
+  EXPECT_EQ(factory_.requests[0].kind, TWindowKind::FirstSetup);
+  const std::filesystem::path created = env_.Windows() / "MOKTUR.INI";
+  ASSERT_TRUE(std::filesystem::exists(created));
+  WriteBytes(env_.Windows() / "lembrak.ini", "[LEMBRAK]\r\n");
+  fresh.FirstRunPending = true;
   Quit();
-  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "MOKTUR.INI"));
-  EXPECT_FALSE(std::filesystem::exists(env_.Cwd() / "lembrak.ini"));
+  EXPECT_FALSE(std::filesystem::exists(created));
+  EXPECT_FALSE(std::filesystem::exists(env_.Windows() / "lembrak.ini"));
+
+  // A member's settings file with forums survives an abandoned set-up, and so does an engine file
+  // that was there before.
+  WriteSettings({}, "[FORUM]\r\nFPCUSER=パソコン初心者\r\n\r\n");
+  WriteBytes(env_.Cwd() / "lembrak.ini", "[LEMBRAK]\r\n");
+  const std::string before = SettingsText();
+  TMainWindow& member = Start();
+  member.FirstRunPending = true;
+  Quit();
+  EXPECT_EQ(SettingsText(), before);
+  EXPECT_TRUE(std::filesystem::exists(env_.Cwd() / "lembrak.ini"));
 }
 
 TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
@@ -261,19 +279,20 @@ TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
 TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   std::filesystem::remove(env_.Cwd() / "lembrak.ini");
   WriteSettings({"terminal=TRUE"});
-  // Nor the terminal's INI file: the first-run set-up would run, and this version says it has none.
-  answers_ = {win::IDOK};
+  // Nor the terminal's INI file: the first-run set-up is asked of the factory.
   TMainWindow& main = Start();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, Message().GetText(msg::kTextFirstRunNotBuilt));
+  ASSERT_EQ(factory_.requests.size(), 1u);
+  EXPECT_EQ(factory_.requests[0].kind, TWindowKind::FirstSetup);
+  EXPECT_EQ(factory_.requests[0].parent, &main);
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
 
   // With the terminal's INI file the outside terminal is used without a word.
   WriteBytes(env_.Cwd() / "SARFUNDO.INI", "[SARFUNDO]\r\n");
-  boxes_.clear();
+  factory_.requests.clear();
   EXPECT_FALSE(Start().Settings().terminal);
   EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(factory_.requests.empty());
 }
 
 }  // namespace
