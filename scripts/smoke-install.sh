@@ -71,6 +71,8 @@ grep -qF "[1000]" "$target/moktur.hlp" || fail "the help file was not unpacked" 
 [ ! -e "$work/dist/moktur.exe" ] || fail "the program's source is still in the distribution folder" install
 echo "smoke-install: installed into $target${failed[*]:+ (not in this distribution: ${failed[*]})}"
 
+# A member who already set up the built-in engine (a newcomer's first start is scripts/smoke-first-start.sh).
+mkdir -p "$work/windows" && : > "$work/windows/lembrak.ini"
 tmux -L "$socket" new-session -d -s moktur -x 100 -y 30 \
   "cd '$target' && HOME='$work/home' LC_ALL=C.UTF-8 MOKTUR_WINDIR='$work/windows' ./moktur.exe; echo \$? > '$work/moktur-status'; sleep 60"
 expect moktur "閲覧モード"
