@@ -71,6 +71,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorPostNoForum, "このフォーラムは巡回先にないため、発言を予約できません。"},
+    {msg::kErrorRoomNumber, "会議室の番号が正しくありません。"},
+    {msg::kErrorFileNumber, "ファイル番号を入れてください。"},
+    {msg::kErrorBareFileName, "ファイル名は、フォルダーやドライブを含まない名前で入れてください。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -194,6 +198,8 @@ constexpr TEntry kTexts[] = {
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextNothingToCancel, "取り消す自分の発言を選んでください。"},
+    {msg::kTextScanNotFound, "見つかりませんでした。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.
