@@ -1,9 +1,13 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
+#include "resources/library_list_template.h"
 #include "resources/library_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/room_list_template.h"
+#include "resources/search_dialog_templates.h"
 #include "resources/template_registry.h"
+#include "resources/title_list_template.h"
 
 namespace res {
 
@@ -15,6 +19,10 @@ const TTemplateRegistry& ProgramResources() {
     AddMainWindowTemplates(r);
     AddMainMenu(r);
     AddCheckMokTemplates(r);
+    AddRoomListTemplate(r);
+    AddTitleListTemplate(r);
+    AddLibraryListTemplate(r);
+    AddSearchDialogTemplates(r);
     return r;
   }();
   return registry;
