@@ -48,6 +48,9 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::NewForum: return "新規登録";
       case TWindowKind::ForumPatrolList:
       case TWindowKind::Schedule: return entryLabel();
+      case TWindowKind::TitleList:
+      case TWindowKind::LibraryList:
+      case TWindowKind::SupplementViewer: return request.title;
     }
     return "MOKTUR";
   }
