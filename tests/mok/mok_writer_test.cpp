@@ -92,6 +92,27 @@ TEST(MokWriterTest, AppendsInTextOrBinaryModeAndReportsAFolderThatIsMissing) {
   EXPECT_EQ(missing.Append("*LOGOUT\n"), TMokWriteStatus::OpenFailed);
 }
 
+TEST(MokWriterTest, AnAppendAfterAnOpenLastLineStartsOnALineOfItsOwn) {
+  struct Case {
+    std::string before;
+    TMokWriter::Mode mode;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"*LOGOUT", TMokWriter::Mode::Text, "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},  // a hand edit left the line open
+      {"*LOGOUT", TMokWriter::Mode::Binary, "*LOGOUT\r\n*QUIT\nFABC\n"},
+      {"*LOGOUT\r\n", TMokWriter::Mode::Text, "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},
+      {"", TMokWriter::Mode::Text, "*QUIT\r\nFABC\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    testsupport::TTempDir dir;
+    testsupport::WriteBytes(dir.path() / "mok", c.before);
+    ASSERT_EQ(TMokWriter(dir.path().string(), c.mode).Append("*QUIT\nFABC\n"), TMokWriteStatus::Written);
+    EXPECT_EQ(testsupport::ReadBytes(dir.path() / "mok"), c.after);
+  }
+}
+
 TEST(MokWriterTest, WrittenBlocksRoundTripThroughTheSplitter) {
   // One row per writer shape: what it appends is one block of the language, routed whole.
   struct Case {
