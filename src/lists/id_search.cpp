@@ -37,8 +37,8 @@ std::optional<std::string> FindAddressLine(const TInitial& settings, std::string
     std::string line;
     bool header = true;
     while (header && ReadLine(in, line)) header = line != "!@#";
-    for (int i = 0; i < kHeaderLinesAfterMark && ReadLine(in, line); ++i) {
-    }
+    for (int i = 0; i < kHeaderLinesAfterMark; ++i)
+      if (!ReadLine(in, line)) break;
     while (ReadLine(in, line)) {
       if (line.size() <= kIdColumn) continue;
       const std::string_view rest = std::string_view(line).substr(kIdColumn);

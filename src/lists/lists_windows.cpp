@@ -17,7 +17,7 @@ TMesInit ReaderOf(const TInitial& settings, const TWindowRequest& request, bool 
   TMesInit reader;
   reader.logBase = lists::CurrentLogDir(settings);
   reader.code = lists::ForumCodeOf(settings, request.index);
-  reader.ownFolder = true;
+  reader.ownFolder = lists::OwnsRoomFolder(settings, request.index);
   if (reader.code.empty()) return reader;
   if (libraries) {
     reader.GetLib();

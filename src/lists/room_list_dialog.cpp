@@ -15,7 +15,6 @@
 #include "platform/dosfs/file.h"
 #include "platform/win/message_box.h"
 #include "resources/room_list_template.h"
-#include "settings/forum_table.h"
 #include "settings/initial.h"
 #include "store/forum_table_upkeep.h"
 #include "store/log_store.h"
@@ -66,12 +65,7 @@ void TMesDialog::AimReader(int index) {
   forumIndex_ = index;
   rooms_.logBase = lists::CurrentLogDir(settings_);
   rooms_.code = lists::ForumCodeOf(settings_, index);
-  const std::string title =
-      index >= 0 && index < static_cast<int>(kForumCount) ? settings_.forums[static_cast<std::size_t>(index)].title : "";
-  // A forum keeps its room files in its own folder; a home patio's are in PATIO. The service's forum
-  // titles begin with "＜"; a store whose forums are titled otherwise still has them in their folders.
-  const std::string_view t = title;
-  rooms_.ownFolder = t.starts_with("＜") || !(t.starts_with(upkeep::kPatioHead) || t.starts_with(upkeep::kHomePartyHead));
+  rooms_.ownFolder = lists::OwnsRoomFolder(settings_, index);
 }
 
 void TMesDialog::SetupWindow() {

@@ -29,7 +29,7 @@ void WriteMokBlocks(const TInitial& settings, const std::string& header, const s
 }  // namespace
 
 std::optional<std::vector<std::uint32_t>> TTitleDialog::ReservableNumbers() {
-  const TMokWriteStatus check = TMokWriter::CheckSelection(static_cast<std::size_t>(list_.GetSelCount() < 0 ? 0 : list_.GetSelCount()));
+  const TMokWriteStatus check = TMokWriter::CheckSelection(SelectedRows().size());
   if (check == TMokWriteStatus::NothingSelected) return std::nullopt;
   if (check == TMokWriteStatus::TooMany) {
     ShowMokMessage(*MokWriteMessage(check));
