@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/make_mok_script.h"
+#include "dll/message_text.h"
 #include "mok/mok_splitter.h"
 #include "settings/initial.h"
 #include "support/sjis_file.h"
@@ -85,6 +86,13 @@ TEST_F(TPostTest, PostsWithoutAForumOrRoomAreRefusedAndWriteNothing) {
   EXPECT_EQ(TMakeMokScript(settings, 0, 3).MakeMes(), TPostStatus::MokFailed);
   EXPECT_EQ(TMakeMokScript::EntryOf(settings, "PAT1"), 1);
   EXPECT_EQ(TMakeMokScript::EntryOf(settings, "FZZZ"), -1);
+}
+
+TEST(ListTextsTest, TheListWindowsOwnTextsAreInTheTable) {
+  // A missing entry would show the member a bare number.
+  for (int n : {msg::kErrorPostNoForum, msg::kErrorRoomNumber, msg::kErrorFileNumber, msg::kErrorBareFileName})
+    EXPECT_TRUE(Message::HasError(n)) << n;
+  for (int n : {msg::kTextNothingToCancel, msg::kTextScanNotFound}) EXPECT_TRUE(Message::HasText(n)) << n;
 }
 
 }  // namespace
