@@ -35,7 +35,8 @@ class TBenchForum {
     auto forum = store.Forum("FBENCH", "ベンチフォーラム");
     for (int room = 1; room <= 21; ++room) forum.Room(room, "会議室" + std::to_string(room)).Messages(room, 2);
     std::vector<std::string> titles;
-    for (int n = 1; n <= 800; ++n) titles.push_back(testsupport::TitleListLine({.number = n, .subject = "発言タイトル" + std::to_string(n)}));
+    for (int n = 1; n <= 800; ++n)
+      titles.push_back(testsupport::TitleListLine({.number = n, .subject = "発言タイトル" + std::to_string(n)}));
     forum.TitleList(3, titles);
     settings.logpath = store.Root();
     settings.mokpath = (dir_.path() / "mok").string();

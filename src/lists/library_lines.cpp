@@ -75,8 +75,8 @@ std::optional<std::string> SupplementEntry(std::string_view path, std::string_vi
   if (!in) return std::nullopt;
   std::string line;
   if (!ReadLine(in, line) || line != code) return std::nullopt;
-  if (!ReadLine(in, line) || !line.starts_with("LIB ") || LeadingNumber(From(line, 4)) != static_cast<std::uint32_t>(library))
-    return std::nullopt;
+  const auto number = static_cast<std::uint32_t>(library);
+  if (!ReadLine(in, line) || !line.starts_with("LIB ") || LeadingNumber(From(line, 4)) != number) return std::nullopt;
   if (!ReadLine(in, line) || !ReadLine(in, line)) return std::nullopt;
   if (line == "1" && !ReadLine(in, line)) return std::nullopt;
   if (!ReadLine(in, line)) return std::nullopt;

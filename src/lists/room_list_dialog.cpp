@@ -288,7 +288,8 @@ void TMesDialog::ResetForumStamps(int forumIndex) {
   stamps_.Clear();
   if (Code().empty()) return;
   TForum& forum = settings_.forums[static_cast<std::size_t>(forumIndex)];
-  if (rooms_.ownFolder) stamps_.Record(settings_, dosfs::Join(logstore::ForumFolder(rooms_.logBase, Code()), Code() + ".m??"));
+  const std::string folder = logstore::ForumFolder(rooms_.logBase, Code());
+  if (rooms_.ownFolder) stamps_.Record(settings_, dosfs::Join(folder, Code() + ".m??"));
   forum.titleRooms.fill(0);
   forum.libRooms.fill(0);
   // Room and library numbers come from file names: only 1-21 name a flag.

@@ -45,7 +45,8 @@ class LibraryListTest : public testsupport::TListsTest {
   // A supplementary description of file `file` of library 2 in `folder` under logpath.
   void Supplement(const std::string& folder, int file, const std::string& fileName) {
     const std::string entry = std::string(10, '-') + std::string(LibraryListLine(file, fileName)).substr(39);
-    store_.File(folder + "/" + std::to_string(file) + ".ﾎｿｸ", "FABC\r\nLIB 2\r\n説明\r\n0\r\n" + entry + "\r\n本文\r\n");
+    store_.File(folder + "/" + std::to_string(file) + ".ﾎｿｸ",
+                "FABC\r\nLIB 2\r\n説明\r\n0\r\n" + entry + "\r\n本文\r\n");
   }
 };
 
@@ -160,8 +161,8 @@ TEST_F(LibraryListTest, CsvExportWritesTheSelectedLinesOrAllAndCancelWritesNothi
   drv_.ExpectBox(Message().GetText(29), win::IDYES);
   drv_.AnswerFileDialog(csv);
   drv_.Menu(files, res::kLibCsv);
-  EXPECT_EQ(testsupport::ReadBytes(csv), Crlf("\"FABC\",\"LIB 2\",\"" + LibraryListLine(1, "A.LZH") + "\"\n\"FABC\",\"LIB 2\",\"" +
-                                              LibraryListLine(2, "B.LZH") + "\"\n"));
+  const auto csvLine = [](int n, const char* name) { return "\"FABC\",\"LIB 2\",\"" + LibraryListLine(n, name) + "\"\n"; };
+  EXPECT_EQ(testsupport::ReadBytes(csv), Crlf(csvLine(1, "A.LZH") + csvLine(2, "B.LZH")));
 }
 
 }  // namespace

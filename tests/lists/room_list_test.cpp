@@ -24,7 +24,8 @@ class RoomListTest : public testsupport::TListsTest {
  protected:
   // FABC: rooms 1 and 3 with messages, room 2 on the menu only, the board, announcements.
   void BuildForum() {
-    store_.Forum("FABC", "ＡＢＣフォーラム").Room(1, "雑談").Room(2, "休止中").Room(3, "質問").Room(21, "掲示板")
+    store_.Forum("FABC", "ＡＢＣフォーラム")
+        .Room(1, "雑談").Room(2, "休止中").Room(3, "質問").Room(21, "掲示板")
         .Messages(1, 3).Messages(3, 2).Messages(21, 1).Announcements("お知らせです");
   }
   TMesDialog& OpenRooms(std::string_view code, owl::TListBox* mainList = nullptr) {
