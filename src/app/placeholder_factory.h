@@ -67,6 +67,9 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::ForumOptions: return "フォーラムオプション";
       case TWindowKind::AutoRegistration:
       case TWindowKind::LogRegistration: return "フォーラム自動登録";
+      case TWindowKind::TitleList:
+      case TWindowKind::LibraryList:
+      case TWindowKind::SupplementViewer: return request.title;
     }
     return "MOKTUR";
   }

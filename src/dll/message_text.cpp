@@ -86,6 +86,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverMissing, "圧縮に使う zip が見つかりません。zip を入れてください。"},
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
+    {msg::kErrorPostNoForum, "このフォーラムは巡回先にないため、発言を予約できません。"},
+    {msg::kErrorRoomNumber, "会議室の番号が正しくありません。"},
+    {msg::kErrorFileNumber, "ファイル番号を入れてください。"},
+    {msg::kErrorBareFileName, "ファイル名は、フォルダーやドライブを含まない名前で入れてください。"},
     {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
 };
 
@@ -228,6 +232,7 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
+    {msg::kTextScanNotFound, "見つかりませんでした。"},
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},

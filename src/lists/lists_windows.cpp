@@ -1,8 +1,39 @@
-// Registers the makers of this library's windows with the program's factory.
+// Registers the makers of this library's windows with the program's factory: the room list, the
+// title and library lists for openers outside the room list, the new-title list and the keyword editor.
 #include "lists/lists_windows.h"
 
 #include "lists/keyword_editor_dialog.h"
+#include "lists/library_list_dialog.h"
+#include "lists/list_window_support.h"
 #include "lists/new_title_dialog.h"
+#include "lists/room_list_dialog.h"
+#include "lists/title_lines.h"
+#include "lists/title_list_dialog.h"
+#include "settings/initial.h"
+
+namespace {
+
+// The forum's rooms (or boards, special boards, libraries) as its room list reads them, for a
+// window opened from elsewhere.
+TMesInit ReaderOf(const TInitial& settings, const TWindowRequest& request, bool libraries) {
+  TMesInit reader;
+  reader.logBase = lists::CurrentLogDir(settings);
+  reader.code = lists::ForumCodeOf(settings, request.index);
+  reader.ownFolder = lists::OwnsRoomFolder(settings, request.index);
+  if (reader.code.empty()) return reader;
+  if (libraries) {
+    reader.GetLib();
+  } else if (request.listKind == lists::kKindBoard) {
+    reader.GetBBS();
+  } else if (request.listKind == lists::kKindTopicBoard) {
+    reader.GetTopic();
+  } else {
+    reader.GetMes();
+  }
+  return reader;
+}
+
+}  // namespace
 
 void AddListWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::NewTitleList, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
@@ -10,5 +41,17 @@ void AddListWindows(TWindowMakers& makers) {
   });
   makers.Add(TWindowKind::KeywordEditor, [](const TWindowRequest& r, TInitial&, TCominit& com) {
     return std::make_unique<TScanTitleDialog>(r.parent, r.templateRef, com);
+  });
+  // The room list opens the log browser, the reader and the supplement windows through the factory.
+  makers.Add(TWindowKind::RoomList, [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) {
+    return std::make_unique<TMesDialog>(r.parent, r.templateRef, settings, r.mainList, r.index, &makers, &com);
+  });
+  makers.Add(TWindowKind::TitleList, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<TTitleDialog>(r.parent, r.templateRef, settings, ReaderOf(settings, r, false), r.index,
+                                          r.position, r.title, r.listKind);
+  });
+  makers.Add(TWindowKind::LibraryList, [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) {
+    return std::make_unique<TLibDialog>(r.parent, r.templateRef, settings, ReaderOf(settings, r, true), r.index,
+                                        r.position, r.title, &makers, &com);
   });
 }

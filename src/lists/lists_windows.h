@@ -1,4 +1,5 @@
-// The windows of this library that the main window opens through its factory: the room, title, library, topic, board, new-title and mail lists.
+// The windows of this library that the main window opens through its factory: the room, title and
+// library lists.
 #pragma once
 
 #include "mainwindow/window_factory.h"

@@ -17,7 +17,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/controls.h"
 #include "platform/win/message_box.h"
-#include "resources/new_title_template.h"
+#include "resources/title_list_template.h"
 #include "settings/initial.h"
 #include "store/log_store.h"
 
@@ -28,21 +28,21 @@ namespace {
 constexpr long kHelpContext = 10027;
 constexpr int kFirstTitleRow = 2;  // below the first forum and room rows
 constexpr int kDisabledButtons[] = {res::kTitleNewest, res::kTitleRoots, res::kTitleFetched,
-                                    res::kTitleKeepSelected, res::kTitleWrite, res::kTitleShowAgain};
+                                    res::kTitleKeep, res::kTitleWrite, res::kTitleAgain};
 
 }  // namespace
 
 DEFINE_RESPONSE_TABLE(TNewTitleDialog, TMokDialog,
-    EV_COMMAND(res::kTitleReserveBodies, TNewTitleDialog::ReserveBodies),
+    EV_COMMAND(res::kTitleFetch, TNewTitleDialog::ReserveBodies),
     EV_COMMAND(res::kTitleThread, TNewTitleDialog::SelectChain),
     EV_COMMAND(res::kTitleDelete, TNewTitleDialog::PutAsideNewTitles),
-    EV_COMMAND(res::kTitleClearSelection, TNewTitleDialog::ClearSelection),
+    EV_COMMAND(res::kTitleClearSel, TNewTitleDialog::ClearSelection),
     EV_COMMAND(res::kTitleLink, TNewTitleDialog::ReserveLink),
     EV_LBN_SELCHANGE(res::kTitleList, TNewTitleDialog::EvSelChange),
     EV_COMMAND(res::kTitleSearchId, TNewTitleDialog::SearchId),
     EV_COMMAND(res::kTitleSearchText, TNewTitleDialog::SearchText),
     EV_COMMAND(res::kTitleBPlus, TNewTitleDialog::ReserveBPlus),
-    EV_COMMAND(res::kTitleCancelOwn, TNewTitleDialog::ReserveCancel),
+    EV_COMMAND(res::kTitleCancel, TNewTitleDialog::ReserveCancel),
     EV_COMMAND(res::kTitleSelectAll, TNewTitleDialog::ToggleSelectAll),
     EV_COMMAND(res::kTitleHelp, TNewTitleDialog::CmHelpTopic));
 
@@ -63,7 +63,7 @@ void TNewTitleDialog::SetupWindow() {
   // The 9-point variant has no menu.
   const owl::TDialogTemplate* loaded = LoadedTemplate();
   if (App() && App()->Resources() && (!loaded || loaded->pointSize != 9)) {
-    if (std::optional<owl::TMenu> menu = App()->Resources()->FindMenu(res::kTitleListMenu)) SetMenu(*menu);
+    if (std::optional<owl::TMenu> menu = App()->Resources()->FindMenu(res::kTitleMenu)) SetMenu(*menu);
   }
   for (int id : kDisabledButtons) owl::TButton(this, id).EnableWindow(false);
   SetCaption("未処理タイトルリスト");

@@ -2,6 +2,8 @@
 // setup): the main window asks this factory for them, and the program supplies the factory.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +48,9 @@ enum class TWindowKind {
   ForumOptions,      // the forum options of every forum (modal)
   AutoRegistration,  // forum registration from a captured log, with options (modal; uses mainList)
   LogRegistration,   // forum registration from a captured log, the set-up's last step (modal)
+  TitleList,        // the title list of a room, board or area of a forum (modeless, no parent)
+  LibraryList,      // the file list of one library of a forum (modeless, no parent)
+  SupplementViewer, // one supplementary description of a library file (modeless, parent the library list)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -59,6 +64,9 @@ struct TWindowRequest {
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
   owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
   std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
+  std::array<std::int16_t, 5> roomPath{};  // log list: the room in the forum's topic tree ({room, 0, 0, 0, 0})
+  int position = 0;  // title and library lists: the row of the room or library in the opener's room list
+  int listKind = 0;  // title list: 1 news, 2 conference room, 3 topic board, 4 board, other a further area
 };
 
 class TWindowFactory {

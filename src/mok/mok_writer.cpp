@@ -55,22 +55,28 @@ TMokWriteStatus TMokWriter::CheckSelection(std::size_t selected, std::size_t lim
   return TMokWriteStatus::Written;
 }
 
+namespace {
+
+// True when the file exists, is not empty and its last byte is not a line feed (a member's hand
+// edit often leaves the last line open).
+bool EndsInsideALine(const std::string& path) {
+  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
+  if (!in || !in.Seek(-1, SEEK_END)) return false;
+  const int last = in.GetC();
+  return last != EOF && last != '\n';
+}
+
+}  // namespace
+
 TMokWriteStatus TMokWriter::Open() {
   if (file_.IsOpen()) return TMokWriteStatus::Written;
   failed_ = false;
+  const bool openLine = EndsInsideALine(path_);
   file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
   if (!file_.IsOpen()) return TMokWriteStatus::OpenFailed;
-  // A hand-edited MOK file often ends without a line end: a block glued onto its last line would
-  // change that line's instruction ("*#12*FABC").
-  if (!EndsWithLineEnd()) Write("\n");
+  // Every block starts on a line of its own, never glued onto the member's last line.
+  if (openLine) Write(mode_ == Mode::Text ? "\n" : "\r\n");
   return TMokWriteStatus::Written;
-}
-
-bool TMokWriter::EndsWithLineEnd() const {
-  dosfs::TFile in = dosfs::TFile::Open(path_, "rb");
-  if (!in) return true;
-  if (std::fseek(in.Stream(), -1, SEEK_END) != 0) return true;  // empty
-  return std::fgetc(in.Stream()) == '\n';
 }
 
 bool TMokWriter::Write(std::string_view text) {

@@ -75,9 +75,6 @@ class TMokWriter {
   TMokWriteStatus Append(std::string_view text);
 
  private:
-  // False when the file's last byte is not a line feed (true for an empty or missing file).
-  bool EndsWithLineEnd() const;
-
   std::string path_;
   Mode mode_;
   dosfs::TFile file_;

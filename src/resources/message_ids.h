@@ -10,11 +10,16 @@ enum Error : int {
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
+  kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
+  kErrorChooseId = 59,           // an ID search needs a selected line
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
+  kErrorTitleFileOpen = 64,      // a title file cannot be opened
+  kErrorSaveFileOpen = 65,       // the file chosen to save into cannot be opened
+  kErrorTooManyRooms = 66,       // a forum's stamp table has no free slot
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
@@ -43,6 +48,10 @@ enum Error : int {
   kErrorArchiverMissing = 955,   // the zip program is not installed
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
+  kErrorPostNoForum = 1030,      // a post names a forum that is not among the patrol entries
+  kErrorRoomNumber = 1031,       // a room or board number outside 1-21 (or the board area's range)
+  kErrorFileNumber = 1032,       // a download needs a file number
+  kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
 };
 
@@ -53,6 +62,7 @@ enum Caption : int {
   kCaptionConfirm = 3,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionCaution = 7,
+  kCaptionUpdateTitleList = 10,
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
@@ -76,11 +86,13 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextMakeCsv = 29,             // save the list as a CSV file?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
@@ -132,6 +144,7 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
+  kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)

@@ -5,13 +5,17 @@
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/keyword_editor_template.h"
+#include "resources/library_list_template.h"
 #include "resources/library_templates.h"
 #include "resources/log_archive_templates.h"
 #include "resources/main_window_template.h"
-#include "resources/new_title_template.h"
+#include "resources/title_list_template.h"
 #include "resources/option_page_templates.h"
 #include "resources/settings_notebook_templates.h"
+#include "resources/room_list_template.h"
+#include "resources/search_dialog_templates.h"
 #include "resources/template_registry.h"
+#include "resources/title_list_template.h"
 
 namespace res {
 
@@ -26,11 +30,14 @@ const TTemplateRegistry& ProgramResources() {
     AddInstallTemplates(r);
     AddLibraryDialogTemplates(r);
     AddLogArchiveTemplates(r);
-    AddTitleListTemplates(r);
     AddKeywordEditorTemplates(r);
     AddSettingsNotebookTemplates(r);
     AddOptionPageTemplates(r);
     AddFirstSetupTemplates(r);
+    AddRoomListTemplate(r);
+    AddTitleListTemplate(r);
+    AddLibraryListTemplate(r);
+    AddSearchDialogTemplates(r);
     return r;
   }();
   return registry;

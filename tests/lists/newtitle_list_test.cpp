@@ -14,7 +14,7 @@
 #include "lists/new_title_dialog.h"
 #include "lists/new_title_rows.h"
 #include "resources/library_templates.h"
-#include "resources/new_title_template.h"
+#include "resources/title_list_template.h"
 #include "resources/template_registry.h"
 #include "settings/initial.h"
 #include "support/driver/driver.h"
@@ -51,7 +51,7 @@ const std::string kTitleFXYZ = "＜ＸＹＺフォーラム＞                  
 class TNewTitleListTest : public ::testing::Test {
  protected:
   TNewTitleListTest() {
-    res::AddTitleListTemplates(registry_);
+    res::AddTitleListTemplate(registry_);
     res::AddLibraryTemplates(registry_);
     drv_ = std::make_unique<driver::TDriver>(&registry_);
     std::filesystem::create_directories(env_.Cwd() / "mok");
@@ -164,8 +164,8 @@ TEST_F(TNewTitleListTest, OnlyTitleRowsStaySelected) {
   EXPECT_EQ(driver::TDriver::Selected(*dialog_, res::kTitleList), (std::vector<int>{2, 5, 9}));
   drv_->Command(*dialog_, res::kTitleSelectAll);
   EXPECT_TRUE(driver::TDriver::Selected(*dialog_, res::kTitleList).empty());
-  for (int id : {res::kTitleNewest, res::kTitleRoots, res::kTitleFetched, res::kTitleKeepSelected, res::kTitleWrite,
-                 res::kTitleShowAgain})
+  for (int id : {res::kTitleNewest, res::kTitleRoots, res::kTitleFetched, res::kTitleKeep, res::kTitleWrite,
+                 res::kTitleAgain})
     EXPECT_FALSE(driver::TDriver::Enabled(*dialog_, id)) << id;
 }
 
@@ -210,15 +210,15 @@ TEST_F(TNewTitleListTest, ReservingBodiesAndLinksAcrossTwoForums) {
   Select("二");
   Select("三");
   drv_->ExpectBox(texts_.GetText(msg::kTextMokWritten));
-  drv_->Click(*dialog_, res::kTitleReserveBodies);
+  drv_->Click(*dialog_, res::kTitleFetch);
   EXPECT_EQ(Mok(), "*GO FABC\r\n*MES 3\r\n*#116,117\r\n*GO FXYZ\r\n*MES 1\r\n*#9\r\n");
   drv_->ExpectBox(texts_.GetText(msg::kTextLinkWritten));
   drv_->Click(*dialog_, res::kTitleLink);
   EXPECT_EQ(ReadBytes(std::filesystem::path(store_.Root()) / "link.dat"),
             "%*GO FABC\r\n%*MES 3\r\n%*#117,116\r\n\r\n%*GO FXYZ\r\n%*MES 1\r\n%*#9\r\n\r\n");
   // Nothing selected: nothing is written and nothing said.
-  drv_->Click(*dialog_, res::kTitleClearSelection);
-  drv_->Click(*dialog_, res::kTitleReserveBodies);
+  drv_->Click(*dialog_, res::kTitleClearSel);
+  drv_->Click(*dialog_, res::kTitleFetch);
   EXPECT_EQ(drv_->Boxes().size(), 2u);
   EXPECT_TRUE(dialog_->IsWindow());
 }
@@ -229,7 +229,7 @@ TEST_F(TNewTitleListTest, CancellingOwnMessagesLeavesOthersOut) {
   for (const char* t : {"自分の二", "他人の", "自分の一", "他人だけ"}) Select(t);
   drv_->ExpectBox(texts_.GetText(msg::kTextCancelOwnMessages), owl::IDYES);
   drv_->ExpectBox(texts_.GetError(msg::kErrorOthersNotCancelled));
-  drv_->Command(*dialog_, res::kTitleCancelOwn);
+  drv_->Command(*dialog_, res::kTitleCancel);
   // Room 5 had no own message: no block for it.
   EXPECT_EQ(Mok(), "*DELTITLE\r\nFABC\r\nMES 3\r\n修正します\r\n116\r\n118\r\n*END\r\n");
   EXPECT_FALSE(dialog_->IsWindow());
@@ -254,7 +254,7 @@ TEST_F(TNewTitleListTest, ACancellationWithNothingOwnWritesNothing) {
     for (const char* t : c.selected) Select(t);
     drv_->ExpectBox(texts.GetText(msg::kTextCancelOwnMessages), c.answer);
     for (const std::string& box : c.boxes) drv_->ExpectBox(box);
-    drv_->Command(*dialog_, res::kTitleCancelOwn);
+    drv_->Command(*dialog_, res::kTitleCancel);
     EXPECT_EQ(Mok(), "");
     EXPECT_EQ(dialog_->IsWindow(), !c.closes);
   }
@@ -278,7 +278,7 @@ TEST_F(TNewTitleListTest, AMissingLogIsReportedAndTheListStaysEmpty) {
   dialog_ = std::make_unique<TNewTitleDialog>(nullptr, "DIALOG_2", s_);
   ASSERT_TRUE(dialog_->Create());
   EXPECT_TRUE(Rows().empty());
-  drv_->Click(*dialog_, res::kTitleReserveBodies);
+  drv_->Click(*dialog_, res::kTitleFetch);
   EXPECT_EQ(Mok(), "");
 }
 

@@ -13,7 +13,7 @@
 #include "patrol/patrol_fixture.h"
 #include "resources/keyword_editor_template.h"
 #include "resources/library_templates.h"
-#include "resources/new_title_template.h"
+#include "resources/title_list_template.h"
 #include "support/store_builder.h"
 
 namespace {
@@ -32,7 +32,7 @@ class TTitleAgentEndToEnd : public testsupport::TPatrolTest {
  protected:
   TTitleAgentEndToEnd() {
     res::AddKeywordEditorTemplates(registry_);
-    res::AddTitleListTemplates(registry_);
+    res::AddTitleListTemplate(registry_);
     res::AddLibraryTemplates(registry_);
   }
 };

@@ -92,17 +92,24 @@ TEST(MokWriterTest, AppendsInTextOrBinaryModeAndReportsAFolderThatIsMissing) {
   EXPECT_EQ(missing.Append("*LOGOUT\n"), TMokWriteStatus::OpenFailed);
 }
 
-TEST(MokWriterTest, ABlockNeverGluesOntoAHandEditedLastLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"*GO FABC\r\n*MES 3\r\n*#12", "*GO FABC\r\n*MES 3\r\n*#12\r\n*QUIT\r\nFABC\r\n"},  // no line end
-      {"*LOGOUT\r\n", "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},                                      // ends properly
-      {"", "*QUIT\r\nFABC\r\n"},                                                                // empty file
+TEST(MokWriterTest, AnAppendAfterAnOpenLastLineStartsOnALineOfItsOwn) {
+  struct Case {
+    std::string before;
+    TMokWriter::Mode mode;
+    std::string after;
   };
-  for (const auto& [before, after] : cases) {
+  const Case cases[] = {
+      {"*LOGOUT", TMokWriter::Mode::Text, "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},  // a hand edit left the line open
+      {"*LOGOUT", TMokWriter::Mode::Binary, "*LOGOUT\r\n*QUIT\nFABC\n"},
+      {"*LOGOUT\r\n", TMokWriter::Mode::Text, "*LOGOUT\r\n*QUIT\r\nFABC\r\n"},
+      {"", TMokWriter::Mode::Text, "*QUIT\r\nFABC\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
     testsupport::TTempDir dir;
-    testsupport::WriteBytes(dir.path() / "mok", before);
-    EXPECT_EQ(TMokWriter(dir.path().string()).Append("*QUIT\nFABC\n"), TMokWriteStatus::Written);
-    EXPECT_EQ(testsupport::ReadBytes(dir.path() / "mok"), after) << before;
+    testsupport::WriteBytes(dir.path() / "mok", c.before);
+    ASSERT_EQ(TMokWriter(dir.path().string(), c.mode).Append("*QUIT\nFABC\n"), TMokWriteStatus::Written);
+    EXPECT_EQ(testsupport::ReadBytes(dir.path() / "mok"), c.after);
   }
 }
 

@@ -190,10 +190,10 @@ std::optional<bool> WindowKey(owl::TApplication& app, TViewState& view, const TS
   }
 }
 
-// Alt+letter: a control of the window, else (with no modal dialog) a popup of the main menu.
+// Alt+letter: a control of the window, else (with no modal dialog) a popup of the menu bar.
 bool AcceleratorKey(owl::TApplication& app, TViewState& view, owl::TWindow& w, char32_t ch) {
   if (Accelerator(w, ch)) return true;
-  owl::TWindow* main = app.MainWindow();
+  owl::TWindow* main = MenuBarOwner(app);
   if (!app.ModalDialog() && main && main->Menu()) {
     int item = detail::MenuBarAccelerator(*main->Menu(), ch);
     if (item >= 0) return detail::OpenMenu(app, view, item);

@@ -45,7 +45,7 @@ int MenuBarAccelerator(const owl::TMenu& menu, char32_t ch) {
 }
 
 bool OpenMenu(owl::TApplication& app, TViewState& view, int item) {
-  owl::TWindow* main = app.MainWindow();
+  owl::TWindow* main = MenuBarOwner(app);
   if (!main || !main->IsWindow() || !main->Menu() || main->Menu()->Items().empty() || !Reachable(app, main)) return false;
   const owl::TMenu& menu = *main->Menu();
   item = std::clamp(item, 0, static_cast<int>(menu.Items().size()) - 1);

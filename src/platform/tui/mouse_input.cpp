@@ -195,7 +195,7 @@ bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout
   bool click = e.kind == TMouseEvent::Click || e.kind == TMouseEvent::DoubleClick || e.kind == TMouseEvent::Press;
   if (view.menu.open) return click ? MenuClick(app, view, layout, e) : true;
   if (click && e.y == 0) {
-    owl::TWindow* main = app.MainWindow();
+    owl::TWindow* main = MenuBarOwner(app);
     if (!main || !main->Menu()) return false;
     auto cells = MenuBarCells(*main->Menu());
     for (std::size_t i = 0; i < cells.size(); ++i) {

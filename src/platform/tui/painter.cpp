@@ -111,8 +111,9 @@ std::optional<owl::TPoint> TPainter::Paint(const owl::TApplication& app, const T
     PaintWindow(grid, p, view, colors_, layout.Rows(), own);
     if (p.active) cursor = own;
   }
-  // The menu bar belongs to the main window; an open menu draws over everything.
-  const owl::TWindow* main = app.MainWindow();
+  // The menu bar shows the main window's menu, or the active list window's; an open menu draws
+  // over everything.
+  const owl::TWindow* main = MenuBarOwner(app);
   const owl::TMenu* menu = main && main->IsWindow() ? main->Menu() : nullptr;
   std::string caption = main && main->IsWindow() ? main->Caption() : app.Name();
   if (app.Cursor() == owl::TCursor::Wait) caption = "処理中… " + caption;  // the hourglass

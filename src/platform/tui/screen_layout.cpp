@@ -128,6 +128,12 @@ const TWindowPlace* TScreenLayout::At(int x, int y) const {
   return nullptr;
 }
 
+owl::TWindow* MenuBarOwner(const owl::TApplication& app) {
+  owl::TWindow* active = app.ActiveWindow();
+  if (active && active->IsWindow() && active->Menu() && !active->Menu()->Items().empty()) return active;
+  return app.MainWindow();
+}
+
 std::vector<std::pair<int, int>> MenuBarCells(const owl::TMenu& menu) {
   std::vector<std::pair<int, int>> out;
   int x = 1;

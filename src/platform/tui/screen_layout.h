@@ -74,6 +74,9 @@ int ShownRows(const TWindowPlace& place, const owl::TControlState& c);
 TCellRect DropDownRect(const TWindowPlace& place, const owl::TControlState& c, int screenRows);
 // The first row shown in a dropped list of `height` rows: the highlighted row stays in view.
 int DropDownTop(const owl::TControlState& c, int height);
+// The window whose menu the menu bar shows: the active window when it has a menu of its own (a
+// list window's), else the main window.
+owl::TWindow* MenuBarOwner(const owl::TApplication& app);
 // The menu bar's title cells: x and width of each top item.
 std::vector<std::pair<int, int>> MenuBarCells(const owl::TMenu& menu);
 // The box of a popup at depth d of an open menu (depth 1 is the bar's popup).

@@ -172,6 +172,37 @@ TEST(Screen, MenuOpensRunsCommandsAndRefusesGreyedItems) {
   EXPECT_TRUE(Shows(s.Screen(), u8"P:押す二"));
 }
 
+// A list window with a menu of its own, recording its commands.
+class TMenuWindow : public owl::TWindow {
+ public:
+  TMenuWindow() : owl::TWindow(nullptr, "一覧") {
+    SetMenu(owl::TMenu({owl::TMenuItem::Popup("&T:ツール", {owl::TMenuItem::Command("&B:予約", 700)})}));
+  }
+  void CmReserve() { ++reserved; }
+  int reserved = 0;
+  DECLARE_RESPONSE_TABLE(TMenuWindow);
+};
+DEFINE_RESPONSE_TABLE(TMenuWindow, owl::TWindow, EV_COMMAND(700, TMenuWindow::CmReserve));
+
+TEST(Screen, TheActiveWindowsOwnMenuTakesTheMenuBar) {
+  TDemoScreen s;
+  TMenuWindow list;
+  ASSERT_TRUE(list.Create());
+  s.app.Activate(&list);
+  EXPECT_TRUE(Shows(s.Row(0), u8"T:ツール"));
+  EXPECT_FALSE(Shows(s.Row(0), u8"F:ファイル"));
+  EXPECT_TRUE(s.Key(TAction::Menu));
+  EXPECT_TRUE(s.Key(TAction::Enter));
+  EXPECT_EQ(list.reserved, 1);
+  EXPECT_TRUE(s.Key(TAction::Accelerator, U't'));  // Alt+letter opens its popups too
+  EXPECT_TRUE(s.Key(TAction::Char, U'b'));
+  EXPECT_EQ(list.reserved, 2);
+  EXPECT_EQ(s.Dialog().Presses(), 0);
+  // Back on the main window, its menu again.
+  s.app.Activate(s.app.MainWindow());
+  EXPECT_TRUE(Shows(s.Row(0), u8"F:ファイル"));
+}
+
 TEST(Screen, PopupTallerThanTheScreenScrollsWithItsHighlight) {
   TDemoScreen s;
   owl::TMenuItem tall{"&L:長い", 0, false, false, {}};

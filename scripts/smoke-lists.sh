@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Smoke test of a forum's windows in the real program, in tmux: on a fresh demo home the member opens
+# the library view, a forum, its library and reserves a download; then the forum list, a forum, a
+# room and its titles, and reserves two bodies. The MOK file then holds both blocks. BUILD_DIR names
+# a build folder that already has moktur and make_demo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BUILD_DIR:-build}
+if [ -z "${BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target moktur make_demo >/dev/null
+fi
+command -v tmux >/dev/null || { echo "smoke-lists: tmux is missing" >&2; exit 1; }
+work=$(mktemp -d)
+socket="moktur-lists-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+"$root/$build/tools/make_demo" "$work/home" >/dev/null
+
+fail() {
+  echo "smoke-lists: $1" >&2
+  echo "--- screen ---" >&2
+  tmux -L "$socket" capture-pane -p -t smoke >&2 2>/dev/null || true
+  echo "--- mok ---" >&2
+  cat "$work/home/mok/mok" >&2 2>/dev/null || true
+  exit 1
+}
+# Waits until the screen shows the text (up to 10 seconds).
+expect() {
+  for _ in $(seq 1 50); do
+    if tmux -L "$socket" capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1"; then return 0; fi
+    sleep 0.2
+  done
+  fail "the screen never showed: $1"
+}
+keys() { tmux -L "$socket" send-keys -t smoke "$@"; }
+
+tmux -L "$socket" new-session -d -s smoke -x 100 -y 30 \
+  "cd '$work/home' && LC_ALL=C.UTF-8 MOKTUR_WINDIR='$work/home/windows' EDITOR=true VISUAL=true '$root/$build/src/app/moktur'; echo \$? > '$work/status'; sleep 60"
+expect "閲覧モード　全フォーラムリスト"
+
+# The library view: the forum's room list shows its libraries; the library's files, newest first.
+keys M-5
+expect "閲覧モード　全ライブラリリスト"
+keys BTab BTab BTab BTab BTab   # from the ライブラリ button back to the list
+keys Down Down Space            # row 1: the forum (row 0 is the group's header)
+expect "フリーソフト"
+keys Down Space
+expect "EDIT.LZH"
+keys Down Space                 # EDIT.LZH
+keys M-g                        # 予約
+expect "MOKファイルに予約しました"
+keys Enter
+keys M-q                        # the library list
+keys M-q                        # the room list
+
+# The forum list: the forum's room list shows its rooms' title listings; room 1's titles.
+keys M-4
+expect "閲覧モード　全フォーラムリスト"
+keys BTab BTab BTab BTab        # from the 全部 button back to the list
+keys Down Down Down Down Down Down Down Down Space   # row 7: パソコン初心者フォーラム
+expect "オープニングメッセージ"
+keys Down Space                 # room 1
+expect "Re:はじめまして"
+keys Down Space Down Space      # both titles
+keys M-g                        # 記事取得
+expect "MOKファイルに予約しました"
+keys Enter
+
+expected=$'*GO FPC\r\n*LIB 1\r\n*DOWN PROT:BPL\r\n2\r\nEDIT.LZH\r\n*GO FPC\r\n*MES 1\r\n*#1,2\r\n'
+printf '%s' "$expected" | cmp -s - "$work/home/mok/mok" || fail "the MOK file does not hold the two reservations"
+
+keys M-q M-q                    # the title list and the room list
+keys M-f
+expect "X:終了"
+keys x
+for _ in $(seq 1 50); do
+  [ -s "$work/status" ] && break
+  sleep 0.2
+done
+[ -s "$work/status" ] || fail "moktur did not end after 終了"
+[ "$(cat "$work/status")" = 0 ] || fail "moktur ended with status $(cat "$work/status")"
+echo "smoke-lists: ok"
