@@ -11,10 +11,12 @@ enum Error : int {
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
+  kErrorNoIdChosen = 59,         // no ID chosen in the list
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -31,6 +33,18 @@ enum Error : int {
   kErrorArchiverMissing = 955,   // the zip program is not installed
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
+  // ID sets; a path or name follows the text where the comment says so.
+  kErrorIdSetExists = 1180,        // Add: a set of that name already has files
+  kErrorIdSetNoSettings = 1181,    // the chosen set has no settings file: not switched (path)
+  kErrorIdSetInUse = 1182,         // the set in use and the standard set are not deleted
+  kErrorIdSetNotMade = 1183,       // Add: a file of the new set could not be written; nothing added (path)
+  kErrorIdSetCopyMissing = 1184,   // the chosen set has no copy of a terminal file: the live one stays (path)
+  kErrorIdSetExchange = 1185,      // a terminal file could not be exchanged: all stay as they were (path)
+  kErrorIdSetStoredName = 1186,    // the stored set name is no member ID: the standard set is used (name)
+  kErrorIdSetStoredMissing = 1187, // the stored set has no settings file: the standard set is used (path)
+  kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
+  kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
+  kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -93,6 +107,7 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
+  kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
 };
 
 }  // namespace msg

@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
+#include "resources/id_sel_template.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/library_templates.h"
@@ -21,6 +22,7 @@ const TTemplateRegistry& ProgramResources() {
     AddInstallTemplates(r);
     AddLibraryDialogTemplates(r);
     AddLogArchiveTemplates(r);
+    AddIdSelTemplates(r);
     return r;
   }();
   return registry;
