@@ -80,7 +80,7 @@ TIdSetResult AddIdSet(TCominit& com, std::string_view nameView) {
       const std::string live = idset::LivePath(file);
       if (!dosfs::Exists(live)) continue;
       const std::string copy = idset::CopyPath(file, name);
-      if (dosfs::CopyFile(live, copy) != dosfs::Error::None) return fail(copy);
+      if (!idset::CopySetFile(live, copy)) return fail(copy);
       made.Add(copy);
     }
   }

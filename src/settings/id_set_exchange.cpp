@@ -64,12 +64,12 @@ std::unique_ptr<dosfs::TReplaceFile> Stage(const std::string& from, const std::s
   return out;
 }
 
-bool CopyWhole(const std::string& from, const std::string& to) {
+}  // namespace
+
+bool CopySetFile(const std::string& from, const std::string& to) {
   std::unique_ptr<dosfs::TReplaceFile> staged = Stage(from, to);
   return staged && staged->Commit();
 }
-
-}  // namespace
 
 std::string CopyStem(std::string_view set) { return set.empty() ? std::string(kStandardStem) : std::string(set); }
 
@@ -126,8 +126,8 @@ TExchangeStatus ExchangeLiveFile(const TLiveFile& f, const TExchangeRequest& req
   std::unique_ptr<dosfs::TReplaceFile> staged = Stage(incoming, live);
   if (!staged) return TExchangeStatus::Failed;
   if (liveExists) {
-    if (request.keepBackup && !CopyWhole(live, dosfs::Join(f.folder, f.backupName))) return TExchangeStatus::Failed;
-    if (!CopyWhole(live, CopyPath(f, owner))) return TExchangeStatus::Failed;
+    if (request.keepBackup && !CopySetFile(live, dosfs::Join(f.folder, f.backupName))) return TExchangeStatus::Failed;
+    if (!CopySetFile(live, CopyPath(f, owner))) return TExchangeStatus::Failed;
   }
   if (!WriteMarker(f, CopyStem(owner) + kMoveMark + CopyStem(request.chosen))) return TExchangeStatus::Failed;
   // Should the rename fail, the live file still equals the owner's copy, and the marker says so.

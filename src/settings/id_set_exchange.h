@@ -28,6 +28,10 @@ TLiveFile TerminalIniFile(std::string_view folder);       // SARFUNDO.INI, N.SFU
 std::string LivePath(const TLiveFile& file);
 std::string CopyPath(const TLiveFile& file, std::string_view set);
 
+// Copies a file whole (a temporary renamed over the target), created with mode 0600: the terminal's
+// files and their copies may hold passwords. False when the target was not replaced.
+bool CopySetFile(const std::string& from, const std::string& to);
+
 // The set the live file belongs to, as its marker says; nullopt when there is no readable marker
 // (a store from before markers). A marker left by an interrupted exchange ("MOKTUR>ABCD1234") is
 // resolved by the bytes: the owner's copy was written before the live file was replaced, so a live

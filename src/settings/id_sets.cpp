@@ -113,7 +113,7 @@ std::vector<std::string> MoveIdSetToBackup(const TInitial& s, std::string_view n
   for (const std::string& path : SetFiles(s, name)) {
     if (!IsFile(path)) continue;
     const std::string backup = path + std::string(kBackupSuffix);
-    if (dosfs::CopyFile(path, backup) != dosfs::Error::None || dosfs::Remove(path) != dosfs::Error::None) {
+    if (!CopySetFile(path, backup) || dosfs::Remove(path) != dosfs::Error::None) {
       failed.push_back(path);
     }
   }

@@ -113,6 +113,10 @@ TEST_F(TIdSelTest, AddCopiesTheSetInUseWithoutSwitching) {
   Add(kY);
   EXPECT_EQ(ReadBytes(Term(std::string(kY) + ".VAR")), "standard vars");
   EXPECT_EQ(ReadBytes(Win(std::string(kY) + ".SFU")), "standard ini");
+  fs::permissions(Term("VARIABLE.TXT"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  Add("COPY0000");
+  EXPECT_EQ(fs::status(Term("COPY0000.VAR")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);  // the copies are the member's alone
   auto copy = std::make_unique<TInitial>();
   copy->inipath = Here(std::string(kY) + ".INI").string();
   ASSERT_TRUE(copy->Load());
