@@ -17,6 +17,7 @@ TMokturMainTask::TMokturMainTask(std::string_view commandLine, TWindowFactory* f
 
 void TMokturMainTask::InitMainWindow() {
   startup_ = PrepareStartup(commandLine_);
+  ReportStartup(startup_);
   iniName_ = startup_.iniName;
   auto client = std::make_unique<TMainWindow>(nullptr, owl::TTemplateRef(startup_.mainTemplate), commandLine_, factory_);
   auto frame = std::make_unique<owl::TFrameWindow>(nullptr, "MOKTUR", std::move(client), true);

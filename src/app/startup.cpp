@@ -3,11 +3,12 @@
 
 #include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
-#include "helpers/file_ops.h"
 #include "app/command_line.h"
 #include "mainwindow/command_switches.h"
 #include "platform/dosfs/file.h"
-#include "platform/text/cp932.h"
+#include "dll/message_text.h"
+#include "settings/id_set_exchange.h"
+#include "settings/id_sets.h"
 #include "settings/member_id.h"
 #include "settings/settings_location.h"
 #include "settings/settings_values.h"
@@ -15,21 +16,27 @@
 
 namespace {
 
-// The folder part of a path with its separator ("dir/" of "dir/variable.txt"), "" when none.
-std::string_view FolderWithSeparator(std::string_view path) {
-  std::size_t slash = cp932::FindLastChar(path, '/');
-  std::size_t back = cp932::FindLastChar(path, '\\');
-  std::size_t cut = slash == std::string_view::npos ? back
-                    : back == std::string_view::npos ? slash
-                                                     : (slash > back ? slash : back);
-  return cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut + 1);
-}
-
 dosfs::TFile OpenSettingsFile(std::string_view iniName) {
   dosfs::TFile file = dosfs::TFile::Open(iniName, "rt");
   if (file) return file;
   if (std::optional<std::string> found = FindSettingsFile(iniName)) return dosfs::TFile::Open(*found, "rt");
   return {};
+}
+
+// The value of `key` in [MOKTUR] of the settings file, "" when there is none.
+std::string MokturValueFromFile(std::string_view iniName, std::string_view key) {
+  dosfs::TFile file = OpenSettingsFile(iniName);
+  if (!file) return {};
+  std::string line;
+  while (ReadLine(file, line)) {
+    if (line == "[MOKTUR]") break;
+  }
+  std::string value;
+  while (ReadLine(file, line)) {
+    if (line.empty()) break;
+    if (GetIniKey(line) == key) value = std::string(GetIniValue(line));
+  }
+  return value;
 }
 
 }  // namespace
@@ -56,30 +63,44 @@ const char* MainWindowTemplate(std::int16_t sizeClass) {
   return "DIALOG_1";
 }
 
-void SwapMemberTerminalFiles(std::string_view memberId) {
-  if (!IsValidMemberId(memberId)) return;
-  const std::string id(memberId);
-  if (std::optional<std::string> variable = dosfs::SearchPath("variable.txt")) {
-    std::string backup = variable->substr(0, variable->size() >= 3 ? variable->size() - 3 : 0) + "bak";
-    dosfs::Remove(backup);
-    dosfs::Rename(*variable, backup);
-    CopyFileTo(std::string(FolderWithSeparator(*variable)) + id + ".var", *variable);
+std::optional<std::string> TerminalFolderAtStart(std::string_view iniName) {
+  const std::string termpath = MokturValueFromFile(iniName, "termpath");
+  if (!termpath.empty()) return idset::FolderPart(termpath);
+  if (std::optional<std::string> variable = dosfs::SearchPath("VARIABLE.TXT")) return idset::FolderPart(*variable);
+  return std::nullopt;
+}
+
+std::vector<TIdSetNotice> SwapMemberTerminalFiles(std::string_view memberId, std::string_view iniName) {
+  std::vector<TIdSetNotice> notices;
+  if (!IsValidMemberId(memberId)) return notices;
+  idset::TExchangeRequest request;
+  request.chosen = std::string(memberId);
+  request.inUse = "";  // before the start, the standard set's files are live
+  request.keepBackup = true;
+  std::vector<idset::TLiveFile> files;
+  if (std::optional<std::string> folder = TerminalFolderAtStart(iniName)) files.push_back(idset::TerminalVariableFile(*folder));
+  files.push_back(idset::TerminalIniFile(dosfs::WindowsDirectory()));
+  for (const idset::TLiveFile& file : files) {
+    if (std::optional<TIdSetNotice> n = ExchangeNotice(idset::ExchangeLiveFile(file, request), idset::LivePath(file))) {
+      notices.push_back(*n);
+    }
   }
-  const std::string windows = dosfs::WindowsDirectory();
-  const std::string ini = dosfs::Join(windows, "SARFUNDO.INI");
-  const std::string bak = dosfs::Join(windows, "SARFUNDO.BAK");
-  dosfs::Remove(bak);
-  dosfs::Rename(ini, bak);
-  CopyFileTo(dosfs::Join(windows, id + ".sfu"), ini);
+  return notices;
 }
 
 TStartupChoice PrepareStartup(std::string_view commandLine) {
   TStartupChoice choice;
   choice.iniName = SettingsFileName(commandLine);
   std::string id = MemberIdOf(commandLine);
-  if (!id.empty()) SwapMemberTerminalFiles(id);
+  if (!id.empty()) choice.notices = SwapMemberTerminalFiles(id, choice.iniName);
   choice.sizeClass = DialogSizeClassFromFile(choice.iniName);
   choice.mainTemplate = MainWindowTemplate(choice.sizeClass);
   choice.icon = IconNumber(commandLine);
   return choice;
+}
+
+void ReportStartup(const TStartupChoice& choice) {
+  TIdSetResult result;
+  result.notices = choice.notices;
+  ShowIdSetNotices(result, Message());
 }

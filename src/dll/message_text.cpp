@@ -59,7 +59,7 @@ constexpr TEntry kErrors[] = {
     {96, "フォーラムを入れてください。"},
     {98, "会議室を入れてください。"},
     {106, "800件に達したので、ここで打ち切ります。"},
-    {116, "名前は8文字で入れてください。"},
+    {116, "名前は会員ＩＤ（英数字8文字）で入れてください。"},
     {120, "記事番号を入れるか、「最新」を選んでください。"},
     {127, "巡回期間ファイルを作成できません。"},
     {139, "801件目からは読み込みません（800件まで）。"},
@@ -91,6 +91,17 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorFileNumber, "ファイル番号を入れてください。"},
     {msg::kErrorBareFileName, "ファイル名は、フォルダーやドライブを含まない名前で入れてください。"},
     {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
+    {msg::kErrorIdSetExists, "この名前のＩＤセットはもうあります。"},
+    {msg::kErrorIdSetNoSettings, "このＩＤセットの設定ファイルがないため、切り替えませんでした: "},
+    {msg::kErrorIdSetInUse, "使用中のＩＤセットと標準設定は削除できません。"},
+    {msg::kErrorIdSetNotMade, "ＩＤセットのファイルを作れませんでした。何も登録していません: "},
+    {msg::kErrorIdSetCopyMissing, "このＩＤセットには端末ソフトのファイルの控えがありません。今のファイルをそのまま使います: "},
+    {msg::kErrorIdSetExchange, "端末ソフトのファイルを入れ替えられませんでした。ファイルは元のままです: "},
+    {msg::kErrorIdSetStoredName, "記憶していたＩＤセット名が会員ＩＤではないため、標準設定で始めます: "},
+    {msg::kErrorIdSetStoredMissing, "記憶していたＩＤセットの設定ファイルがないため、標準設定で始めます: "},
+    {msg::kErrorIdSetSaveFirst, "今の設定を保存できないため、ＩＤを切り替えませんでした: "},
+    {msg::kErrorIdSetNotMoved, "ＩＤセットのファイルを移せませんでした: "},
+    {msg::kErrorIdSetPrevious, "次の起動で使うＩＤセットを標準設定ファイルに記録できませんでした: "},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -236,6 +247,7 @@ constexpr TEntry kTexts[] = {
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
+    {msg::kTextIdSetDeleted, "ＩＤセットを削除しました。ファイルは名前に .BAK を付けて残してあります。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -70,10 +70,19 @@ TApplyResult ApplyCommandLine(TInitial& settings, TCominit& com, std::string& co
                               const TSwitchUserIdHook& switchUserId) {
   TApplyResult result;
   result.loaded = settings.Load();
-  // A stored set name becomes file names: only a valid member ID is switched to.
-  if (IsValidMemberId(settings.previd) && switchUserId) {
+  const std::string_view typedSet = FirstCommandWord(commandLine);
+  if (IsValidMemberId(typedSet)) {
+    // The member ID typed wins over the stored set; its terminal files came in before the window.
+    settings.previd = std::string(typedSet);
+    com.Load();
+  } else if (IsValidMemberId(settings.previd) && switchUserId) {
     switchUserId(settings.previd);
   } else {
+    // A stored set name becomes file names: only a member ID is switched to.
+    if (!settings.previd.empty() && !IsValidMemberId(settings.previd)) {
+      result.refusedSet = settings.previd;
+      settings.previd.clear();
+    }
     com.Load();
   }
   commandLine = cp932::ToUpperAscii(commandLine);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "dll/archive_report.h"
+#include "dll/id_set_switch.h"
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
 #include "patrol/course_selection.h"
@@ -96,9 +97,15 @@ TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, st
       patrol_(*this, *this, *this),
       factory_(factory) {
   existedBefore_.settings = dosfs::Exists(settings_->inipath) || FindSettingsFile(settings_->iniName).has_value();
-  // The stored ID set is switched to by the ID selector's code once it exists; until then the
-  // standard communication settings are loaded.
-  TApplyResult applied = ApplyCommandLine(*settings_, *comSettings_, commandLine_, {});
+  // The stored ID set is switched to as the ID selector switches, without saving first.
+  const TSwitchUserIdHook switchUserId = [this](const std::string& previd) {
+    ShowIdSetNotices(SwitchUserId(*comSettings_, previd, false), *messages_);
+  };
+  TApplyResult applied = ApplyCommandLine(*settings_, *comSettings_, commandLine_, switchUserId);
+  if (!applied.refusedSet.empty()) {
+    ShowMessage(messages_->GetError(msg::kErrorIdSetStoredName) + applied.refusedSet, msg::kCaptionProgram,
+                win::MB_OK | win::MB_ICONEXCLAMATION);
+  }
   if (applied.forumTableFull) {
     win::MessageBox(upkeep::kTableFullText, upkeep::kTableFullCaption, win::MB_OK | win::MB_ICONSTOP);
   }

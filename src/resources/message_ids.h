@@ -14,7 +14,7 @@ enum Error : int {
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
-  kErrorChooseId = 59,           // an ID search needs a selected line
+  kErrorChooseId = 59,           // no ID chosen (an ID search needs a selected line)
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorTitleFileOpen = 64,      // a title file cannot be opened
@@ -25,6 +25,7 @@ enum Error : int {
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -53,6 +54,18 @@ enum Error : int {
   kErrorFileNumber = 1032,       // a download needs a file number
   kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  // ID sets; a path or name follows the text where the comment says so.
+  kErrorIdSetExists = 1180,        // Add: a set of that name already has files
+  kErrorIdSetNoSettings = 1181,    // the chosen set has no settings file: not switched (path)
+  kErrorIdSetInUse = 1182,         // the set in use and the standard set are not deleted
+  kErrorIdSetNotMade = 1183,       // Add: a file of the new set could not be written; nothing added (path)
+  kErrorIdSetCopyMissing = 1184,   // the chosen set has no copy of a terminal file: the live one stays (path)
+  kErrorIdSetExchange = 1185,      // a terminal file could not be exchanged: all stay as they were (path)
+  kErrorIdSetStoredName = 1186,    // the stored set name is no member ID: the standard set is used (name)
+  kErrorIdSetStoredMissing = 1187, // the stored set has no settings file: the standard set is used (path)
+  kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
+  kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
+  kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -148,6 +161,7 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
 };
 
 }  // namespace msg

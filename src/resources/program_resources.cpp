@@ -2,6 +2,7 @@
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
 #include "resources/help_texts.h"
+#include "resources/id_sel_template.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/keyword_editor_template.h"
@@ -38,6 +39,7 @@ const TTemplateRegistry& ProgramResources() {
     AddTitleListTemplate(r);
     AddLibraryListTemplate(r);
     AddSearchDialogTemplates(r);
+    AddIdSelTemplates(r);
     return r;
   }();
   return registry;

@@ -6,6 +6,7 @@
 #include "settings/initial.h"
 #include "setup/access_point_table.h"
 #include "setup/first_setup_wizard.h"
+#include "setup/id_sel_dialog.h"
 #include "setup/log_archive_dialogs.h"
 #include "setup/settings_notebook.h"
 
@@ -28,4 +29,7 @@ void AddSetupWindows(TWindowMakers& makers) {
                if (!main) return nullptr;
                return std::make_unique<TFirstSetupDialog>(*main, makers, setup::AccessPointTablePath());
              });
+  makers.Add(TWindowKind::IdSelect, [](const TWindowRequest& r, TInitial&, TCominit& c) -> std::unique_ptr<owl::TDialog> {
+    return std::make_unique<TIdSelDialog>(r.parent, r.templateRef, c);
+  });
 }
