@@ -58,6 +58,17 @@ std::string TCominit::TurPath() const {
 }
 
 bool TCominit::Load() {
+  // Another set's values (its passwords among them) must never carry over into this one: what the
+  // file does not hold takes its default. The engine's run-time state stays.
+  TCominit fresh(*ini);
+  fresh.TitleForum = std::move(TitleForum);
+  fresh.Busy = Busy;
+  fresh.SaveEnable = SaveEnable;
+  fresh.SaveRequest = SaveRequest;
+  fresh.Online = Online;
+  fresh.TitleArrived = TitleArrived;
+  fresh.MainWindow = MainWindow;
+  *this = std::move(fresh);
   dosfs::TFile in = dosfs::TFile::Open(TurPath(), "rt");
   if (!in) return false;
   std::string line;

@@ -26,8 +26,9 @@ class TCominit {
 
   // Loads the engine settings of the set the engine ID names from its ".TUR" file beside the
   // settings file ("<ID>.TUR" when the engine ID's first word is a valid member ID, else the
-  // standard set "MOKTUR.TUR"). Fields missing from the file keep their values; false when there
-  // is no file to read.
+  // standard set "MOKTUR.TUR"). Fields missing from the file (all of them when there is none) take
+  // their defaults, never the values of the set loaded before; the run-time state flags stay. False
+  // when there is no file to read.
   bool Load();
   // Stores them there (whole-file rewrite, mode 0600: the file holds the passwords). False on failure.
   bool Save() const;

@@ -63,9 +63,17 @@ TEST(CominitTest, SaveAndLoadRoundTripPrivately) {
   EXPECT_EQ(loaded.SoundFiles[4], "break.wav");
   EXPECT_EQ(loaded.WindowRect[1], (TRect16{2, 28, 632, 209}));
 
-  ini->engineId = "WXYZ9876";  // another set has no file yet
+  // Another set without a file of its own never inherits this set's passwords; the engine's
+  // run-time state stays.
+  ini->engineId = "WXYZ9876";
+  loaded.Busy = true;
   EXPECT_FALSE(loaded.Load());
-  EXPECT_EQ(loaded.Password, "pass1");
+  EXPECT_EQ(loaded.Password, "");
+  EXPECT_EQ(loaded.Password2, "");
+  EXPECT_EQ(loaded.ModemInit, "");
+  EXPECT_TRUE(loaded.PushPhone);
+  EXPECT_TRUE(loaded.Busy);
+  EXPECT_EQ(loaded.ini, ini.get());
 }
 
 }  // namespace
