@@ -59,7 +59,8 @@ void BM_SplitMokFile(benchmark::State& state) {
 BENCHMARK(BM_SplitMokFile)->Unit(benchmark::kMillisecond);
 
 // A course of 300 forums with 21 title and body rooms each; with state.range(0) each forum also has
-// a room period file that is read and rewritten.
+// a room period file that is read and rewritten. Each iteration is the first course of a new day,
+// so every listed room's stamp changes and every period file really is rewritten.
 void BM_WriteCourseMok(benchmark::State& state) {
   const bool periods = state.range(0) != 0;
   testsupport::TTempDir dir;
@@ -88,6 +89,7 @@ void BM_WriteCourseMok(benchmark::State& state) {
   win::TTestClock clock(947041200);
   TPatrolFileGenerator generator(s, clock, TPatrolOptions{}, {}, (dir.path() / "crowded.log").string());
   for (auto _ : state) {
+    clock.Set(clock.Now() + 24 * 60 * 60);
     if (!generator.WriteCourseMok(1, rows).written) state.SkipWithError("not written");
   }
 }

@@ -130,7 +130,7 @@ void BM_FullBuildAgainstGrep(benchmark::State& state) {
   const std::size_t messageBytes = static_cast<std::size_t>(state.range(0));
   fs::path body = Body(messageBytes);
   fs::path title = Dir().path / "full.T01";
-  TTitleFileSpec spec{"MES", body.string(), title.string(), true};
+  TTitleFileLocation location{"MES", body.string(), title.string(), true};
   double build = 0;
   double grep = 0;
   long grepCount = 0;
@@ -138,7 +138,7 @@ void BM_FullBuildAgainstGrep(benchmark::State& state) {
     fs::remove(title);
     TMessageIndex index;
     double start = Now();
-    TTitleBuild result = BuildTitleFile(spec, index);
+    TTitleBuild result = BuildTitleFile(location, index);
     double seconds = Now() - start;
     benchmark::DoNotOptimize(result);
     state.SetIterationTime(seconds);
@@ -161,10 +161,10 @@ void BM_IncrementalAfter1000Appended(benchmark::State& state) {
   fs::path title = Dir().path / ("grown" + std::to_string(messageBytes) + ".T01");
   std::string text = Read(base);
   Write(body, text);
-  TTitleFileSpec spec{"MES", body.string(), title.string(), true};
+  TTitleFileLocation location{"MES", body.string(), title.string(), true};
   TMessageIndex index;
   fs::remove(title);
-  BuildTitleFile(spec, index);
+  BuildTitleFile(location, index);
   const std::string indexed = Read(title);
   AppendMessages(text, text.size() + 1000 * 300, 200, 90000);
   Write(body, text);
@@ -172,7 +172,7 @@ void BM_IncrementalAfter1000Appended(benchmark::State& state) {
     state.PauseTiming();
     Write(title, indexed);
     state.ResumeTiming();
-    TTitleBuild result = BuildTitleFile(spec, index);
+    TTitleBuild result = BuildTitleFile(location, index);
     benchmark::DoNotOptimize(result);
   }
   state.counters["records"] = benchmark::Counter(index.count);

@@ -38,20 +38,11 @@ enum class TLineAction {
   LinkRefused,      // a field of the link is not valid (forum code, room, numbers)
 };
 
-// Runs the action of the single selected line of `lines` (the reader's list); mokPath is the MOK
-// file ("mok." in mokpath).
+// Runs the action of the single selected line of `lines` (the reader's list). A "%" run offers
+// the fetch blocks among its lines (without their "%", as mok::FetchBlockLines finds them) and
+// appends the confirmed ones to the MOK file of mokDirectory (the `mokpath` setting) in text mode.
 TLineAction RunLineAction(const std::vector<std::string>& lines, const std::vector<int>& selection,
-                          std::string_view mokPath, TLineActionHost& host);
-
-// The lines of a run (without their "%") that form fetch blocks of the MOK language with a valid
-// forum code: "*GO code" with its area line and the block's further lines (a "*#" number list, a
-// "*RC" line, a download line, a "*TPC" path, a library tail with "*DOWN PROT:BPL" or "*HOSOKU",
-// file number and a file name without a folder). Every other line is left out.
-std::vector<std::string> SelectFetchInstructions(const std::vector<std::string>& run);
-
-// Appends the lines to the MOK file in text mode ("%s\n" each). False when it cannot be opened or
-// a write fails.
-bool AppendMokLines(std::string_view mokPath, const std::vector<std::string>& lines);
+                          std::string_view mokDirectory, TLineActionHost& host);
 
 enum class TLinkParse { Ok, Incomplete, Refused };
 // Cuts the link that starts at the first "{\" of text:

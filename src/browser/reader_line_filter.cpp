@@ -5,8 +5,6 @@
 
 namespace {
 
-bool BeginsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
-
 constexpr std::string_view kListTag = "{LIST:";
 
 bool IsRoomListLine(std::string_view line) {
@@ -18,7 +16,7 @@ bool IsRoomListLine(std::string_view line) {
 }  // namespace
 
 int TReaderLineFilter::FilterReaderLine(std::string_view line) const {
-  if (mailList && BeginsWith(line, kListTag)) {
+  if (mailList && line.starts_with(kListTag)) {
     dosfs::TFile file = dosfs::TFile::Open(recipientPath, "at");
     if (file) {
       std::string_view inner = line.size() > kListTag.size() + 1
@@ -31,11 +29,11 @@ int TReaderLineFilter::FilterReaderLine(std::string_view line) const {
     }
   }
   if (area == "MES" || area == "INE") {
-    if (BeginsWith(line, "CCS(N)>") || BeginsWith(line, "CCS(P)>") || BeginsWith(line, "MRE ROOM:") ||
+    if (line.starts_with("CCS(N)>") || line.starts_with("CCS(P)>") || line.starts_with("MRE ROOM:") ||
         IsRoomListLine(line)) {
       return 1;
     }
   }
-  if (area == "MAIL" && BeginsWith(line, "MAIL>")) return 1;
+  if (area == "MAIL" && line.starts_with("MAIL>")) return 1;
   return 0;
 }

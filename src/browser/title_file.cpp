@@ -94,13 +94,13 @@ bool ReadRecord(TTitleFileReader& reader, TRecord& record) {
 
 class TBuilder {
  public:
-  TBuilder(const TTitleFileSpec& spec, TMessageIndex& index, dosfs::TFile& body, dosfs::TFile& out)
-      : spec_(spec),
+  TBuilder(const TTitleFileLocation& location, TMessageIndex& index, dosfs::TFile& body, dosfs::TFile& out)
+      : location_(location),
         index_(index),
         body_(body),
         out_(out),
-        rule_(HeaderRuleOf(spec.area)),
-        numbered_(HasMessageNumbers(spec.area)) {}
+        rule_(HeaderRuleOf(location.area)),
+        numbered_(HasMessageNumbers(location.area)) {}
 
   void Check(dosfs::TFile& title);
   void Scan();
@@ -114,7 +114,7 @@ class TBuilder {
   void Write(std::string_view text);
   void KeepMarksOfRest(TTitleFileReader& titleReader, const TRecord& first);
 
-  const TTitleFileSpec& spec_;
+  const TTitleFileLocation& location_;
   TMessageIndex& index_;
   TTitleFileReader body_;
   dosfs::TFile& out_;
@@ -172,7 +172,7 @@ void TBuilder::Check(dosfs::TFile& title) {
     std::uint64_t offset = 0;
     std::string_view bodyLine;
     if (!ParseOffsetLine(record.offsetLine, read, offset) || !body_.Seek(offset) || !body_.Next(bodyLine) ||
-        body_.LineOffset() != offset || !HeaderMatchesBody(spec_.area, record.header, bodyLine)) {
+        body_.LineOffset() != offset || !HeaderMatchesBody(location_.area, record.header, bodyLine)) {
       KeepMarksOfRest(titleReader, record);
       return;
     }
@@ -190,10 +190,13 @@ void TBuilder::Check(dosfs::TFile& title) {
 
 void TBuilder::Scan() {
   if (!body_.Seek(scanFrom_)) return;
-  const std::string& area = spec_.area;
+  const std::string& area = location_.area;
+  const THeaderKey key = HeaderKeyOf(rule_);
   std::string_view line;
   std::uint64_t end = scanFrom_;
-  while (body_.Next(line)) {
+  for (;;) {
+    body_.SkipLinesWithout(key.byte, key.within);
+    if (!body_.Next(line)) break;
     end = body_.Position();
     if (!IsHeaderLine(rule_, line)) continue;
     std::uint64_t offset = body_.LineOffset();
@@ -253,7 +256,7 @@ bool TBuilder::Finish() {
 }
 
 void TBuilder::FillList(TTitleBuild& build) const {
-  const std::string& area = spec_.area;
+  const std::string& area = location_.area;
   bool fileOrder = ListsInFileOrder(area);
   int newest = -1;
   for (int k = 0; k < index_.count; ++k) {
@@ -272,28 +275,28 @@ void TBuilder::FillList(TTitleBuild& build) const {
 
 }  // namespace
 
-TTitleBuild BuildTitleFile(const TTitleFileSpec& spec, TMessageIndex& index) {
+TTitleBuild BuildTitleFile(const TTitleFileLocation& location, TMessageIndex& index) {
   TTitleBuild build;
   index.Clear();
-  dosfs::TFile body = dosfs::TFile::Open(spec.bodyPath, "rb");
+  dosfs::TFile body = dosfs::TFile::Open(location.bodyPath, "rb");
   if (!body) {
     build.status = TTitleStatus::BodyMissing;
     return build;
   }
   dosfs::TFile title;
-  if (spec.kept && dosfs::Exists(spec.titlePath)) {
-    title = dosfs::TFile::Open(spec.titlePath, "rb");
+  if (location.kept && dosfs::Exists(location.titlePath)) {
+    title = dosfs::TFile::Open(location.titlePath, "rb");
     if (!title) {
       build.status = TTitleStatus::TitleFailed;
       return build;
     }
   }
-  dosfs::TReplaceFile out(spec.titlePath, false);
+  dosfs::TReplaceFile out(location.titlePath, false);
   if (!out.IsOpen()) {
     build.status = TTitleStatus::ScratchFailed;
     return build;
   }
-  TBuilder builder(spec, index, body, out.File());
+  TBuilder builder(location, index, body, out.File());
   if (title) builder.Check(title);
   builder.Scan();
   if (!builder.Finish() || !out.Commit()) {

@@ -27,7 +27,7 @@ struct TMessageIndex {
 };
 
 // Which log to index and where its title file lives.
-struct TTitleFileSpec {
+struct TTitleFileLocation {
   std::string area;       // area code of the log
   std::string bodyPath;   // the body file
   std::string titlePath;  // KeptTitlePath, or the window's TemporaryTitlePath
@@ -60,7 +60,7 @@ struct TTitleBuild {
 // read marks of the rebuilt records are kept when the same header line is found again. The body
 // file is never written. On an error status the index and the list stay empty and the title file
 // is unchanged.
-TTitleBuild BuildTitleFile(const TTitleFileSpec& spec, TMessageIndex& index);
+TTitleBuild BuildTitleFile(const TTitleFileLocation& location, TMessageIndex& index);
 
 // The list line of a record: mark and header text.
 std::string TitleListLine(std::string_view area, std::string_view header, int number, bool read,

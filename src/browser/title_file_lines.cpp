@@ -36,14 +36,12 @@ bool Matches(std::string_view line, TForm form) {
   return true;
 }
 
-bool BeginsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
-
 bool IsMailHeader(std::string_view line) {
   for (std::string_view p : {"---/ ", " 0  【メール送信】", " 0  【B-Mail送信】", " 0  【B-Mail受信】"}) {
-    if (BeginsWith(line, p)) return true;
+    if (line.starts_with(p)) return true;
   }
   if (Matches(line, {N(1), B(2), N(4), B(21), B(39), Is(42, '/'), Is(45, '/'), B(48), Is(51, ':')})) return true;
-  return BeginsWith(line, "Date") && Matches(line, {Is(4, ':'), Is(9, '-'), Is(13, '-'), Is(19, ':')});
+  return line.starts_with("Date") && Matches(line, {Is(4, ':'), Is(9, '-'), Is(13, '-'), Is(19, ':')});
 }
 
 }  // namespace
@@ -100,6 +98,24 @@ bool IsHeaderLine(THeaderRule rule, std::string_view line) {
   return false;
 }
 
+THeaderKey HeaderKeyOf(THeaderRule rule) {
+  switch (rule) {
+    case THeaderRule::Room: return {'/', 6};  // byte 5, or 3 in the second form
+    case THeaderRule::Clip:
+    case THeaderRule::Party:
+    case THeaderRule::News:
+    case THeaderRule::Nws:
+    case THeaderRule::Topic: return {'/', 9};  // byte 8
+    case THeaderRule::Board:
+    case THeaderRule::TopicBoard: return {'/', 19};  // byte 18
+    case THeaderRule::Mail:
+    case THeaderRule::Bill:
+    case THeaderRule::Patio:
+    case THeaderRule::None: break;
+  }
+  return {};
+}
+
 bool IsListHeaderLine(std::string_view area, std::string_view line) {
   return IsHeaderLine(HeaderRuleOf(area), line);
 }
@@ -116,7 +132,7 @@ long LeadingDecimal(std::string_view text) {
 
 int MessageNumberOf(std::string_view line) {
   for (std::string_view mark : {"★", "　", "・"}) {
-    if (BeginsWith(line, mark)) {
+    if (line.starts_with(mark)) {
       line.remove_prefix(mark.size());
       break;
     }

@@ -2,6 +2,7 @@
 // small parsers of message number, commented-on number and batch number.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // True when `line` is a message header line in a log of the given area code (exact codes: "MES",
@@ -15,6 +16,15 @@ bool IsListHeaderLine(std::string_view area, std::string_view line);
 enum class THeaderRule { None, Room, Mail, Bill, Clip, Party, Board, TopicBoard, Patio, News, Nws, Topic };
 THeaderRule HeaderRuleOf(std::string_view area);
 bool IsHeaderLine(THeaderRule rule, std::string_view line);
+
+// A byte that every header line of a rule carries within its first `within` bytes ('/' at byte 5
+// or 3 of a room header), so that a scan may pass over lines without it; within = 0 when the rule
+// has no such byte (mail, billing, patio).
+struct THeaderKey {
+  char byte = 0;
+  std::size_t within = 0;
+};
+THeaderKey HeaderKeyOf(THeaderRule rule);
 
 // The number before the first '/', after one optional list mark ("★", "　" or "・") and blanks:
 //   "★00123/00456 ..." -> 123; a line without '/' -> 0.

@@ -43,6 +43,25 @@ bool TTitleFileReader::Fill() {
   return got > 0;
 }
 
+void TTitleFileReader::SkipLinesWithout(char byte, std::size_t within) {
+  if (within == 0) return;
+  for (;;) {
+    const char* data = buffer_.data();
+    const void* found = pos_ < end_ ? std::memchr(data + pos_, byte, end_ - pos_) : nullptr;
+    // Every piece that starts `within` bytes or more before the first such byte (or before the end
+    // of what is buffered) lacks it: move to the last piece start up to there. After a line feed a
+    // piece starts, and from there every kPiece bytes until the next line feed.
+    const std::size_t limit = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end_;
+    if (limit >= pos_ + within) {
+      const std::size_t last = limit - within + 1;
+      const void* lf = ::memrchr(data + pos_, '\n', last - pos_);
+      const std::size_t from = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1 : pos_;
+      pos_ = from + (last - from) / kPiece * kPiece;
+    }
+    if (found != nullptr || eof_ || !Fill()) return;
+  }
+}
+
 bool TTitleFileReader::NextSlow(std::string_view& line) {
   for (;;) {
     std::size_t avail = end_ - pos_;

@@ -37,6 +37,11 @@ class TTitleFileReader {
     }
     return NextSlow(line);
   }
+  // Passes over the lines (pieces, as Next() cuts them) that do not hold `byte` within their first
+  // `within` bytes, so that the next Next() returns the first line that might. Reads on as far as
+  // it must; a scan that ends at the end of the file ends as it would without it. within = 0 does
+  // nothing.
+  void SkipLinesWithout(char byte, std::size_t within);
   // Offset of the line last returned, and the offset right after it (its line end included).
   std::uint64_t LineOffset() const { return lineOffset_; }
   std::uint64_t Position() const { return base_ + pos_; }

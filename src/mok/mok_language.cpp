@@ -1,6 +1,8 @@
-// The MOK instruction language: block shapes and their destinations.
-#include "store/log_store.h"
+// The MOK instruction language: block shapes, their destinations and the strict fetch-block reading.
 #include "mok/mok_language.h"
+
+#include "platform/text/cp932.h"
+#include "store/log_store.h"
 
 #include <algorithm>
 #include <array>
@@ -64,27 +66,87 @@ class TBlockReader {
   std::size_t next_;
 };
 
-// Library tail of a *GO block: the line after *LIB; a download or supplement line brings the
-// file number and the file name, any other line one more line.
-bool ReadLibraryTail(TBlockReader& r) {
-  std::string_view line;
-  if (!r.Take(line)) return false;
-  return r.Skip(line == "*DOWN PROT:BPL" || line == "*HOSOKU" ? 2 : 1);
+// The lines of a *GO block after its head, named by the place the shape walk meets them.
+enum class TForumLine {
+  Area,           // an area word followed by one line: "*MES 3"
+  AreaTail,       // that line: "*#12,15", "*RC MAX", "*DOWN 7,8 PROT:BPL"
+  Topic,          // "*TPC 2,3"
+  Library,        // "*LIB 5"
+  LibraryAction,  // the line after *LIB: "*DOWN PROT:BPL", "*HOSOKU" or another line
+  FileNumber,     // after a download or supplement line: "12"
+  FileName,       // then the file: "FILE.LZH"
+  LibraryLine,    // the one line after another library action
+  Closing,        // "*ANN", "*REA" or a word no writer produces: the block ends with it
+};
+
+// Accepts every line: the splitter routes whatever the member wrote in a known shape.
+bool AnyLine(TForumLine, std::string_view) { return true; }
+
+bool IsAllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool ReadForumBlock(TBlockReader& r) {
+bool IsNumberListAfter(std::string_view line, std::string_view word) {
+  return line.starts_with(word) && IsNumberList(line.substr(word.size()));
+}
+
+// The content checks for fetch blocks taken from outside the MOK file.
+bool IsStrictFetchLine(TForumLine role, std::string_view line) {
+  switch (role) {
+    case TForumLine::Area:
+      return std::any_of(kOneLineAreas.begin(), kOneLineAreas.end(), [line](std::string_view word) {
+        return line.size() > word.size() && line.starts_with(word) && line[word.size()] == ' ' &&
+               IsAllDigits(line.substr(word.size() + 1));
+      });
+    case TForumLine::AreaTail:
+      if (line.starts_with("*#")) return IsNumberList(line.substr(2));
+      return line.starts_with("*RC") || (line.starts_with("*") && line.ends_with("PROT:BPL"));
+    case TForumLine::Topic: return IsNumberListAfter(line, "*TPC ");
+    case TForumLine::Library: return IsNumberListAfter(line, "*LIB ");
+    case TForumLine::LibraryAction: return line == "*DOWN PROT:BPL" || line == "*HOSOKU";
+    case TForumLine::FileNumber: return IsAllDigits(line);
+    case TForumLine::FileName: return IsPlainFileName(line);
+    case TForumLine::LibraryLine: return false;
+    case TForumLine::Closing: return line == "*ANN" || line == "*REA";
+  }
+  return false;
+}
+
+using TLineCheck = bool (*)(TForumLine, std::string_view);
+
+// The next line of the block in the given role.
+bool TakeAs(TBlockReader& r, TForumLine role, TLineCheck accept) {
+  std::string_view line;
+  return r.Take(line) && accept(role, line);
+}
+
+// Library tail of a *GO block: the line after *LIB; a download or supplement line brings the
+// file number and the file name, any other line one more line.
+bool ReadLibraryTail(TBlockReader& r, TLineCheck accept) {
+  std::string_view action;
+  if (!r.Take(action) || !accept(TForumLine::LibraryAction, action)) return false;
+  if (action == "*DOWN PROT:BPL" || action == "*HOSOKU") {
+    return TakeAs(r, TForumLine::FileNumber, accept) && TakeAs(r, TForumLine::FileName, accept);
+  }
+  return TakeAs(r, TForumLine::LibraryLine, accept);
+}
+
+// The shape of a *GO block after its head; false when a line is missing or `accept` refuses one.
+bool ReadForumBlock(TBlockReader& r, TLineCheck accept) {
   std::string_view area;
   if (!r.Take(area)) return false;
-  std::string_view k4 = Key(area, 4);
-  if (std::find(kOneLineAreas.begin(), kOneLineAreas.end(), k4) != kOneLineAreas.end()) return r.Skip(1);
+  const std::string_view k4 = Key(area, 4);
+  if (std::find(kOneLineAreas.begin(), kOneLineAreas.end(), k4) != kOneLineAreas.end()) {
+    return accept(TForumLine::Area, area) && TakeAs(r, TForumLine::AreaTail, accept);
+  }
   if (k4 == "*TPC") {
     std::string_view inner;
-    if (!r.Take(inner)) return false;
-    return Key(inner, 4) == "*LIB" ? ReadLibraryTail(r) : r.Skip(1);
+    if (!accept(TForumLine::Topic, area) || !r.Take(inner)) return false;
+    if (Key(inner, 4) == "*LIB") return accept(TForumLine::Library, inner) && ReadLibraryTail(r, accept);
+    return accept(TForumLine::Area, inner) && TakeAs(r, TForumLine::AreaTail, accept);
   }
-  if (k4 == "*LIB") return ReadLibraryTail(r);
-  // *ANN, *REA and words no writer produces: the block ends after the area line.
-  return true;
+  if (k4 == "*LIB") return accept(TForumLine::Library, area) && ReadLibraryTail(r, accept);
+  return accept(TForumLine::Closing, area);
 }
 
 bool ReadShortcutBlock(TBlockReader& r) {
@@ -114,85 +176,114 @@ bool IsSafeBodyLine(std::string_view line) { return !OneOf(line, {"/POST", "/E",
 
 bool IsSafeField(std::string_view field) { return field.empty() || (field[0] != '*' && field[0] != '#'); }
 
+bool IsNumberList(std::string_view text) {
+  return !text.empty() && text.front() != ',' && text.back() != ',' && text.find(",,") == std::string_view::npos &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name[0] == '*' || name[0] == '#' || name == "." || name == "..") return false;
+  return cp932::FindChar(name, '/') == std::string_view::npos &&
+         cp932::FindChar(name, '\\') == std::string_view::npos && name.find(':') == std::string_view::npos;
+}
+
+namespace {
+
+// The block whose head is lines[head]: its kind, its end and the name it is routed by (empty for
+// kept blocks). False when the file ends where the block needs a further line.
+bool ReadBlock(const std::vector<std::string>& lines, std::size_t head, std::string_view mailForum, TBlock& block,
+               std::string& name) {
+  const std::string_view line = lines[head];
+  const std::string_view k3 = Key(line, 3);
+  const std::string_view k5 = Key(line, 5);
+  TBlockReader r(lines, head);
+  bool complete = true;
+  block.first = head;
+  if (k5 == "*MAIL") {
+    // Kept whole without mailforum too, so that no body line is taken for an instruction.
+    block.kind = TBlockKind::Mail;
+    r.Through({"/POST", "/E"});
+    if (!mailForum.empty()) name = mailForum;
+  } else if (OneOf(k5, {"*SYSO", "*CHGH", "*DELT", "*QUIT"})) {
+    std::string_view code;
+    complete = r.Take(code);
+    name = code;
+    if (k5 == "*SYSO") {
+      block.kind = TBlockKind::Sysop;
+      if (complete) r.Through({"/POST", "/E"});
+    } else if (k5 == "*CHGH") {
+      block.kind = TBlockKind::ChangeHandle;
+      complete = complete && r.Skip(1);
+    } else if (k5 == "*DELT") {
+      block.kind = TBlockKind::DeleteTitle;
+      complete = complete && r.Skip(2) && r.Through({"*END"});
+    } else {
+      block.kind = TBlockKind::Quit;
+    }
+  } else if (k5 == "*FILE") {
+    block.kind = TBlockKind::FileUnit;
+    r.Through({"*END"});
+  } else if (k5 == "*CHGP") {
+    block.kind = TBlockKind::ChangePassword;
+    complete = r.Skip(2);
+  } else if (k5 == "*PATI") {
+    block.kind = TBlockKind::Patio;
+    name = Rest(line, 7);
+    r.Through({"/POST", "/E"});
+  } else if (k5 == "*TOPI") {
+    if (line.size() <= 6) {
+      block.kind = TBlockKind::TopicUnit;
+      complete = r.Through({"*END"});
+    }
+  } else if (k3 == "*HP") {
+    block.kind = TBlockKind::HomeParty;
+    name = Rest(line, 4);
+    r.Through({"/POST", "/E"});
+  } else if (k3 == "*GO") {
+    block.kind = TBlockKind::Forum;
+    name = Rest(line, 4);
+    complete = ReadForumBlock(r, AnyLine);
+  } else if (line == "*SETFUZAI") {
+    block.kind = TBlockKind::AbsenceNotice;
+    r.Through({"/POST"});
+  } else if (line.empty() || line[0] != '*' || k3 == "*LO" ||
+             std::find(kKeepList.begin(), kKeepList.end(), k5) != kKeepList.end()) {
+    // One service line ('#' lines are caught by the first test: they do not begin with '*').
+  } else {
+    block.kind = TBlockKind::Shortcut;
+    name = Rest(line, 1);
+    complete = ReadShortcutBlock(r);
+  }
+  block.end = block.kind == TBlockKind::ServiceLine ? head + 1 : r.End();
+  return complete;
+}
+
+bool IsRouted(TBlockKind kind, std::string_view mailForum) {
+  switch (kind) {
+    case TBlockKind::ServiceLine:
+    case TBlockKind::FileUnit:
+    case TBlockKind::ChangePassword:
+    case TBlockKind::TopicUnit:
+    case TBlockKind::AbsenceNotice: return false;
+    case TBlockKind::Mail: return !mailForum.empty();
+    default: return true;
+  }
+}
+
+}  // namespace
+
 TParseResult ParseMok(const std::vector<std::string>& lines, std::string_view mailForum) {
   TParseResult result;
   std::size_t i = 0;
   while (i < lines.size()) {
-    const std::string_view line = lines[i];
-    const std::string_view k3 = Key(line, 3);
-    const std::string_view k5 = Key(line, 5);
-    TBlockReader r(lines, i);
     TBlock block;
-    block.first = i;
-    bool complete = true;
     std::string name;
-
-    if (k5 == "*MAIL") {
-      // Kept whole without mailforum too, so that no body line is taken for an instruction.
-      block.kind = TBlockKind::Mail;
-      r.Through({"/POST", "/E"});
-      if (!mailForum.empty()) name = mailForum;
-    } else if (OneOf(k5, {"*SYSO", "*CHGH", "*DELT", "*QUIT"})) {
-      std::string_view code;
-      complete = r.Take(code);
-      name = code;
-      if (k5 == "*SYSO") {
-        block.kind = TBlockKind::Sysop;
-        if (complete) r.Through({"/POST", "/E"});
-      } else if (k5 == "*CHGH") {
-        block.kind = TBlockKind::ChangeHandle;
-        complete = complete && r.Skip(1);
-      } else if (k5 == "*DELT") {
-        block.kind = TBlockKind::DeleteTitle;
-        complete = complete && r.Skip(2) && r.Through({"*END"});
-      } else {
-        block.kind = TBlockKind::Quit;
-      }
-    } else if (k5 == "*FILE") {
-      block.kind = TBlockKind::FileUnit;
-      r.Through({"*END"});
-    } else if (k5 == "*CHGP") {
-      block.kind = TBlockKind::ChangePassword;
-      complete = r.Skip(2);
-    } else if (k5 == "*PATI") {
-      block.kind = TBlockKind::Patio;
-      name = Rest(line, 7);
-      r.Through({"/POST", "/E"});
-    } else if (k5 == "*TOPI") {
-      if (line.size() <= 6) {
-        block.kind = TBlockKind::TopicUnit;
-        complete = r.Through({"*END"});
-      }
-    } else if (k3 == "*HP") {
-      block.kind = TBlockKind::HomeParty;
-      name = Rest(line, 4);
-      r.Through({"/POST", "/E"});
-    } else if (k3 == "*GO") {
-      block.kind = TBlockKind::Forum;
-      name = Rest(line, 4);
-      complete = ReadForumBlock(r);
-    } else if (line == "*SETFUZAI") {
-      block.kind = TBlockKind::AbsenceNotice;
-      r.Through({"/POST"});
-    } else if (line.empty() || line[0] != '*' || k3 == "*LO" ||
-               std::find(kKeepList.begin(), kKeepList.end(), k5) != kKeepList.end()) {
-      // One service line ('#' lines are caught by the first test: they do not begin with '*').
-    } else {
-      block.kind = TBlockKind::Shortcut;
-      name = Rest(line, 1);
-      complete = ReadShortcutBlock(r);
-    }
-
-    if (!complete) {
+    if (!ReadBlock(lines, i, mailForum, block, name)) {
       result.status = TParseStatus::Incomplete;
       result.failedLine = i;
       return result;
     }
-    const bool routed = block.kind != TBlockKind::ServiceLine && block.kind != TBlockKind::FileUnit &&
-                        block.kind != TBlockKind::ChangePassword && block.kind != TBlockKind::TopicUnit &&
-                        block.kind != TBlockKind::AbsenceNotice &&
-                        !(block.kind == TBlockKind::Mail && mailForum.empty());
-    if (routed) {
+    if (IsRouted(block.kind, mailForum)) {
       if (!IsValidAreaCode(name)) {
         result.status = TParseStatus::BadName;
         result.failedLine = i;
@@ -201,11 +292,35 @@ TParseResult ParseMok(const std::vector<std::string>& lines, std::string_view ma
       }
       block.destination = std::move(name);
     }
-    block.end = block.kind == TBlockKind::ServiceLine ? i + 1 : r.End();
     i = block.end;
     result.blocks.push_back(std::move(block));
   }
   return result;
+}
+
+std::vector<TBlock> FindFetchBlocks(const std::vector<std::string>& lines) {
+  std::vector<TBlock> blocks;
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    const std::string_view head = lines[i];
+    TBlockReader r(lines, i);
+    if (head.starts_with("*GO ") && IsValidAreaCode(head.substr(4)) && ReadForumBlock(r, IsStrictFetchLine)) {
+      blocks.push_back(TBlock{TBlockKind::Forum, i, r.End(), std::string(head.substr(4))});
+      i = r.End();
+    } else {
+      ++i;
+    }
+  }
+  return blocks;
+}
+
+std::vector<std::string> FetchBlockLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> fetch;
+  for (const TBlock& b : FindFetchBlocks(lines)) {
+    fetch.insert(fetch.end(), lines.begin() + static_cast<std::ptrdiff_t>(b.first),
+                 lines.begin() + static_cast<std::ptrdiff_t>(b.end));
+  }
+  return fetch;
 }
 
 std::vector<std::string> MarkLongMail(const std::vector<std::string>& lines) {

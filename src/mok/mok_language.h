@@ -1,5 +1,6 @@
 // The MOK instruction language: line keys, the block shapes the splitter recognises and where each
-// block goes, and the checks that keep names and free text from turning into paths or instructions.
+// block goes, the strict reading of fetch blocks quoted outside a MOK file, and the checks that keep
+// names and free text from turning into paths or instructions.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,12 @@ bool IsValidAreaCode(std::string_view name);
 // ("/POST", "/E", "*END"); a one-line field (subject, handle, ID) must not begin with '*' or '#'.
 bool IsSafeBodyLine(std::string_view line);
 bool IsSafeField(std::string_view field);
+
+// "12" or "1,2,3": digits separated by single commas ("", "1,", ",1" and "1,,2" are not).
+bool IsNumberList(std::string_view text);
+// A file name without a folder part: not empty, no '/', '\\' or ':' (outside two-byte characters),
+// not "." or "..", and not beginning with '*' or '#' (it would read as an instruction).
+bool IsPlainFileName(std::string_view name);
 
 enum class TBlockKind {
   Forum,        // *GO <code>
@@ -63,6 +70,17 @@ struct TParseResult {
 // Cuts the lines of a MOK file (as the line reader gives them) into blocks. mailForum is the
 // `mailforum` setting: when it is set, mail blocks go to that file.
 TParseResult ParseMok(const std::vector<std::string>& lines, std::string_view mailForum);
+
+// The fetch blocks among lines that come from outside the MOK file (a quoted run of a message): each
+// "*GO" block whose shape ParseMok would read the same way and whose every line passes the strict
+// checks: a valid forum code; an area word with a room number ("*MES 3") and then a "*#" number list,
+// an "*RC" line or a download line ending "PROT:BPL"; "*TPC" and "*LIB" with number lists; a library
+// tail "*DOWN PROT:BPL" or "*HOSOKU", a file number and a plain file name; or "*ANN" / "*REA" alone.
+// Lines of no such block are skipped; a block is Forum with its forum code as destination.
+//   {"x", "*GO FABC", "*MES 3", "*#12,15", "*GO FXYZ", "*MES 3", "*POST"} -> one block, lines [1, 4)
+std::vector<TBlock> FindFetchBlocks(const std::vector<std::string>& lines);
+// The lines of FindFetchBlocks' blocks, in order: what may be offered for the MOK file.
+std::vector<std::string> FetchBlockLines(const std::vector<std::string>& lines);
 
 // First pass of the splitter: the lines with "*MEXP" inserted after every "*MAIL" line whose mail
 // block (through "/POST" or "/E", or the end) has more than 300 lines and no "*MEXP" of its own.

@@ -110,33 +110,86 @@ TMokSplitter::TMokSplitter(std::string_view mokDirectory, std::string_view mailF
 
 std::string TMokSplitter::Path(std::string_view name) const { return dosfs::Join(directory_, name); }
 
-TSplitResult TMokSplitter::SplitMokFile() {
+std::optional<TSplitResult> TMokSplitter::MarkLongMailPass() const {
   const std::string mokPath = Path("mok.");
   const std::string workPath = Path("mok.~tm");
-  const std::string bufferPath = Path("mok.buf");
-
-  // First pass: *MEXP marks for long mail, written to mok.~tm and renamed to mok.
+  dosfs::TFile in = dosfs::TFile::Open(mokPath, "rt");
+  if (!in) return Outcome(TSplitStatus::NoMokFile);
+  dosfs::TFile work = dosfs::TFile::Open(workPath, "wt");
+  if (!work) return Outcome(TSplitStatus::NotStarted);
   std::vector<std::string> lines;
-  {
-    dosfs::TFile in = dosfs::TFile::Open(mokPath, "rt");
-    if (!in) return Outcome(TSplitStatus::NoMokFile);
-    dosfs::TFile work = dosfs::TFile::Open(workPath, "wt");
-    if (!work) return Outcome(TSplitStatus::NotStarted);
-    ReadAllLines(in, lines);
-    lines = mok::MarkLongMail(lines);
-    const bool written = WriteLines(work, lines, 0, lines.size()) && work.Close();
-    if (!written || !RenameOver(workPath, mokPath)) {
-      dosfs::Remove(workPath);
-      return Failure(TSplitFailure::WorkFileFailed, 0, workPath);
+  ReadAllLines(in, lines);
+  lines = mok::MarkLongMail(lines);
+  const bool written = WriteLines(work, lines, 0, lines.size()) && work.Close();
+  if (!written || !RenameOver(workPath, mokPath)) {
+    dosfs::Remove(workPath);
+    return Failure(TSplitFailure::WorkFileFailed, 0, workPath);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Writes the kept blocks to the buffer and gathers the routed ones per destination file (one file
+// per name, whatever its case), in file order. False when the buffer could not take a kept block.
+bool SortBlocks(const std::vector<std::string>& lines, const std::vector<mok::TBlock>& blocks,
+                const std::filesystem::path& folder, const std::map<std::string, dosfs::DirEntry>& existing,
+                dosfs::TFile& buffer, std::vector<TDestination>& destinations) {
+  std::map<std::string, std::size_t> byName;
+  bool keptWritten = true;
+  for (const mok::TBlock& block : blocks) {
+    if (block.destination.empty()) {
+      keptWritten = WriteLines(buffer, lines, block.first, block.end) && keptWritten;
+      continue;
+    }
+    const std::string key = cp932::ToUpperAscii(block.destination + ".MOK");
+    auto [it, added] = byName.try_emplace(key, destinations.size());
+    if (added) {
+      TDestination d;
+      auto found = existing.find(key);
+      d.existed = found != existing.end();
+      d.host = folder / (d.existed ? found->second.name : block.destination + ".MOK");
+      d.size = d.existed ? found->second.size : 0;
+      destinations.push_back(std::move(d));
+    }
+    std::string& text = destinations[it->second].text;
+    for (std::size_t i = block.first; i < block.end; ++i) {
+      text += lines[i];
+      text += '\n';
     }
   }
+  return keptWritten;
+}
+
+}  // namespace
+
+TSplitResult TMokSplitter::ListDestinations() const {
+  TSplitResult result;
+  result.status = TSplitStatus::Split;
+  for (const dosfs::DirEntry& e : dosfs::List(directory_, "*.MOK")) {
+    if (!e.isDirectory) result.listed.push_back(e.name);
+  }
+  // The patrol file holds area passwords: it stays private to the member.
+  dosfs::TFile patrol = dosfs::TFile::Open(Path("ttlmok."), "at", dosfs::Access::Private);
+  std::string block = "*MOKLIST\n";
+  for (const std::string& name : result.listed) block += name + "\n";
+  block += "*END\n";
+  if (!patrol || !patrol.Write(block) || !patrol.Close()) result.status = TSplitStatus::PatrolFileFailed;
+  return result;
+}
+
+TSplitResult TMokSplitter::SplitMokFile() {
+  // First pass: *MEXP marks for long mail, written to mok.~tm and renamed to mok.
+  if (std::optional<TSplitResult> stopped = MarkLongMailPass()) return *stopped;
 
   // Second pass: routing, from mok. as the first pass left it.
+  const std::string mokPath = Path("mok.");
+  const std::string bufferPath = Path("mok.buf");
   dosfs::TFile in = dosfs::TFile::Open(mokPath, "rt");
   if (!in) return Outcome(TSplitStatus::NotStarted);
   dosfs::TFile buffer = dosfs::TFile::Open(bufferPath, "wt");
   if (!buffer) return Outcome(TSplitStatus::NotStarted);
-  lines.clear();
+  std::vector<std::string> lines;
   ReadAllLines(in, lines);
   in.Close();
 
@@ -159,31 +212,8 @@ TSplitResult TMokSplitter::SplitMokFile() {
   std::map<std::string, dosfs::DirEntry> existing;
   for (const dosfs::DirEntry& e : dosfs::List(directory_, "*.MOK")) existing.emplace(cp932::ToUpperAscii(e.name), e);
 
-  // Collect the routed blocks per destination (one file per name, whatever its case), in file order.
   std::vector<TDestination> destinations;
-  std::map<std::string, std::size_t> byName;
-  bool keptWritten = true;
-  for (const mok::TBlock& block : parsed.blocks) {
-    if (block.destination.empty()) {
-      keptWritten = WriteLines(buffer, lines, block.first, block.end) && keptWritten;
-      continue;
-    }
-    const std::string key = cp932::ToUpperAscii(block.destination + ".MOK");
-    auto [it, added] = byName.try_emplace(key, destinations.size());
-    if (added) {
-      TDestination d;
-      auto found = existing.find(key);
-      d.existed = found != existing.end();
-      d.host = folder.host / (d.existed ? found->second.name : block.destination + ".MOK");
-      d.size = d.existed ? found->second.size : 0;
-      destinations.push_back(std::move(d));
-    }
-    std::string& text = destinations[it->second].text;
-    for (std::size_t i = block.first; i < block.end; ++i) {
-      text += lines[i];
-      text += '\n';
-    }
-  }
+  const bool keptWritten = SortBlocks(lines, parsed.blocks, folder.host, existing, buffer, destinations);
   if (!buffer.Close() || !keptWritten) return abandon(Failure(TSplitFailure::WorkFileFailed, 0, bufferPath));
 
   for (TDestination& d : destinations) {
@@ -206,17 +236,5 @@ TSplitResult TMokSplitter::SplitMokFile() {
     Restore(destinations);
     return abandon(Failure(TSplitFailure::WorkFileFailed, 0, mokPath));
   }
-
-  TSplitResult result;
-  result.status = TSplitStatus::Split;
-  for (const dosfs::DirEntry& e : dosfs::List(directory_, "*.MOK")) {
-    if (!e.isDirectory) result.listed.push_back(e.name);
-  }
-  // The patrol file holds area passwords: it stays private to the member.
-  dosfs::TFile patrol = dosfs::TFile::Open(Path("ttlmok."), "at", dosfs::Access::Private);
-  std::string block = "*MOKLIST\n";
-  for (const std::string& name : result.listed) block += name + "\n";
-  block += "*END\n";
-  if (!patrol || !patrol.Write(block) || !patrol.Close()) result.status = TSplitStatus::PatrolFileFailed;
-  return result;
+  return ListDestinations();
 }

@@ -49,6 +49,10 @@ class TMokSplitter {
 
  private:
   std::string Path(std::string_view name) const;
+  // The first pass; a result when the split ends there (no mok., no work file, a failed rewrite).
+  std::optional<TSplitResult> MarkLongMailPass() const;
+  // The *MOKLIST block of a done split: the destination files there are, appended to ttlmok.
+  TSplitResult ListDestinations() const;
 
   std::string directory_;
   std::string mailForum_;

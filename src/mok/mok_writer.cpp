@@ -66,6 +66,13 @@ bool TMokWriter::Write(std::string_view text) {
   return !failed_;
 }
 
+bool TMokWriter::WriteLines(std::span<const std::string> lines) {
+  for (const std::string& line : lines) {
+    if (!Write(line) || !Write("\n")) return false;
+  }
+  return true;
+}
+
 bool TMokWriter::WriteNumberBlocks(std::string_view header, std::span<const std::uint32_t> numbers,
                                    std::string_view trailer) {
   for (const std::string& block : BuildNumberBlocks(header, numbers, trailer)) {

@@ -64,6 +64,8 @@ class TMokWriter {
   // A batch: Open, any number of Write calls, Close. Close reports the first failure of the batch.
   TMokWriteStatus Open();
   bool Write(std::string_view text);
+  // Each line followed by a line end.
+  bool WriteLines(std::span<const std::string> lines);
   bool WriteNumberBlocks(std::string_view header, std::span<const std::uint32_t> numbers,
                          std::string_view trailer = {});
   TMokWriteStatus Close();

@@ -68,7 +68,7 @@ void TPatrolFileGenerator::Number(int room) {
 bool TPatrolFileGenerator::BeginFile(std::span<const int> rows, bool copyToCourse5) {
   out_.clear();
   file_.reset();
-  pendingPeriods_.clear();
+  pendingPeriods_.Clear();
   clearMyForum_ = clearBbsList_ = clearService_ = false;
   weekday_ = GetWeekday();
 
@@ -183,15 +183,14 @@ TPatrolResult TPatrolFileGenerator::Finish() {
   out_.clear();
   if (!result.written) {
     result.message = TMokMessage{TMokMessage::Series::Error, 1, 1, win::MB_ICONSTOP};
-    pendingPeriods_.clear();
+    pendingPeriods_.Clear();
     return result;
   }
   // Only what went into the written file is done: the one-shot requests and the room stamps.
   if (clearMyForum_) settings_.myForumFetch = false;
   if (clearBbsList_) settings_.bbsListFetch = false;
   if (clearService_) settings_.service = false;
-  for (const auto& [path, table] : pendingPeriods_) SavePeriodFile(path, table);
-  pendingPeriods_.clear();
+  pendingPeriods_.Commit();
   return result;
 }
 

@@ -106,7 +106,7 @@ class TPatrolFileGenerator {
   std::map<std::string, std::uint16_t> libraryDates_;  // upper-case <code>.lib -> its DOS date
   TPeriodTable periods_{};                // room periods of the forum being written
   bool hasPeriodFile_ = false;
-  std::map<std::string, TPeriodTable> pendingPeriods_;  // period files to rewrite once ttlmok. is written
+  TPeriodFileStamps pendingPeriods_;      // period files to rewrite once ttlmok. is written
   bool clearMyForum_ = false;             // one-shot flags written, cleared once the file is written
   bool clearBbsList_ = false;
   bool clearService_ = false;

@@ -141,12 +141,7 @@ void TPatrolFileGenerator::WriteForumSection(int index) {
   // Each forum starts from empty periods: rooms its file does not list are due on every patrol.
   const std::string periodPath = PeriodFilePath(settings_.logpath, forum.code);
   periods_ = TPeriodTable{};
-  if (auto pending = pendingPeriods_.find(periodPath); pending != pendingPeriods_.end()) {
-    periods_ = pending->second;
-    hasPeriodFile_ = true;
-  } else {
-    hasPeriodFile_ = LoadPeriodFile(periodPath, periods_);
-  }
+  hasPeriodFile_ = pendingPeriods_.Load(periodPath, periods_);
   const auto today16 = static_cast<std::uint16_t>(today_);
 
   Line("*TITLE");
@@ -169,7 +164,7 @@ void TPatrolFileGenerator::WriteForumSection(int index) {
     Number(room);
     periods_[static_cast<std::size_t>(room - 1)].lastFetchDay = today16;
   }
-  if (hasPeriodFile_) pendingPeriods_[periodPath] = periods_;
+  if (hasPeriodFile_) pendingPeriods_.Stamp(periodPath, periods_);
   if (forum.titleRooms[20] != 0) Line("*BUL");
   if (forum.libraryOn != 0 && std::int64_t{forum.libInterval} + forum.libFetchDay <= std::int64_t{today_}) {
     Line("*LIBTITLE");

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,34 @@ bool IsRoomDue(const TRoomPeriod& period, int weekday, std::uint32_t today);
 // "<logDirectory>/<code>/<code>.ini".
 std::string PeriodFilePath(std::string_view logDirectory, std::string_view forumCode);
 // Reads the file: every line "[PERIOD]" hands the stream to ReadPeriod. False (table untouched)
-// when there is no file.
-bool LoadPeriodFile(std::string_view path, TPeriodTable& table);
+// when there is no file. With `bytes`, also gives the file's bytes as they are on disk.
+bool LoadPeriodFile(std::string_view path, TPeriodTable& table, std::string* bytes = nullptr);
 // Replaces the file with the [PERIOD] section (temporary file renamed over it); false when it could
 // not be written, the old file then staying as it was.
 bool SavePeriodFile(std::string_view path, const TPeriodTable& table);
+// The bytes SavePeriodFile writes: the section of WritePeriod with CR LF line ends.
+std::string PeriodFileBytes(const TPeriodTable& table);
+
+// The period files that one patrol file generation reads and stamps. They are rewritten only once
+// the patrol file is written, and only those whose bytes change; the changed ones are replaced
+// together with one sync (so after a crash each is its old or its new self).
+class TPeriodFileStamps {
+ public:
+  // The table of a file: the one stamped earlier in this generation, else the file's own, read
+  // over `table`. False (table untouched) when there is no such file.
+  bool Load(const std::string& path, TPeriodTable& table);
+  // The new table of a file that Load found.
+  void Stamp(const std::string& path, const TPeriodTable& table);
+  // Rewrites every stamped file whose bytes change and forgets them all; false when a file could
+  // not be replaced (it then stays as it was).
+  bool Commit();
+  void Clear() { files_.clear(); }
+
+ private:
+  struct TFileState {
+    TPeriodTable table{};
+    std::string diskBytes;  // the file as Load read it
+    bool stamped = false;
+  };
+  std::map<std::string, TFileState> files_;
+};

@@ -33,45 +33,31 @@ TEST(RunLineAction, ARunPickedFromItsMiddleOffersAllItsLinesInOrder) {
   std::vector<std::string> lines = {"前", "%*GO FABC", "%*MES 3", "%*#12,15", "%*GO FDEF", "%*ETC 5", "後"};
   lines[5] = "%*ETC 5";
   lines.insert(lines.begin() + 6, "%*#7");
-  EXPECT_EQ(RunLineAction(lines, {3}, dir / "mok.", host), TLineAction::MokAdded);
+  EXPECT_EQ(RunLineAction(lines, {3}, dir.path().string(), host), TLineAction::MokAdded);
   EXPECT_EQ(host.deselected, (std::vector<int>{3}));
   const std::vector<std::string> offered = {"*GO FABC", "*MES 3", "*#12,15", "*GO FDEF", "*ETC 5", "*#7"};
   ASSERT_EQ(host.asked.size(), 1u);
   EXPECT_EQ(host.asked[0], offered);
   EXPECT_EQ(ReadBytes(dir / "mok"), "*GO FABC\r\n*MES 3\r\n*#12,15\r\n*GO FDEF\r\n*ETC 5\r\n*#7\r\n");
 
+  TTempDir other;
   host.answer = false;
-  EXPECT_EQ(RunLineAction(kMessage, {2}, dir / "other.", host), TLineAction::MokDeclined);
-  EXPECT_EQ(ReadBytes(dir / "other"), "");
-  EXPECT_EQ(RunLineAction(kMessage, {2, 3}, dir / "other.", host), TLineAction::None);  // two lines selected
+  EXPECT_EQ(RunLineAction(kMessage, {2}, other.path().string(), host), TLineAction::MokDeclined);
+  EXPECT_EQ(ReadBytes(other.path() / "mok"), "");
+  EXPECT_EQ(RunLineAction(kMessage, {2, 3}, other.path().string(), host), TLineAction::None);  // two lines selected
 }
 
-TEST(RunLineAction, OnlyFetchBlocksWithValidForumCodesAreOffered) {
-  const std::vector<std::string> run = {
-      "番号 ファイル名 説明",       // the library line a download fragment begins with
-      "*GO FABC", "*LIB 5", "*DOWN PROT:BPL", "12", "FILE.LZH",
-      "*GO BAD/CODE", "*MES 3", "*#1",    // forum code with a folder part
-      "*GO TOOLONGCODE", "*MES 3", "*#1",  // more than 8 characters
-      "*GO FABC", "*MES 3", "*POST",       // not a number list
-      "*GO FABC", "*LIB 5", "*DOWN PROT:BPL", "12", "../x",  // file name with a folder
-      "*SETFUZAI", "*MAIL", "/POST",       // service requests are never taken from a message
-      "*GO F_1", "*TPC 2", "*LIB 3", "*HOSOKU", "7", "A.TXT",
-      "*GO FANN", "*ANN",
-  };
-  EXPECT_EQ(SelectFetchInstructions(run),
-            (std::vector<std::string>{"*GO FABC", "*LIB 5", "*DOWN PROT:BPL", "12", "FILE.LZH", "*GO F_1", "*TPC 2",
-                                      "*LIB 3", "*HOSOKU", "7", "A.TXT", "*GO FANN", "*ANN"}));
-
+TEST(RunLineAction, ARunWithoutFetchBlocksOffersNothing) {
   TTempDir dir;
   TFakeHost host;
-  EXPECT_EQ(RunLineAction({"%*SETFUZAI", "%本文"}, {0}, dir / "mok.", host), TLineAction::NoInstructions);
+  EXPECT_EQ(RunLineAction({"%*SETFUZAI", "%本文"}, {0}, dir.path().string(), host), TLineAction::NoInstructions);
   EXPECT_TRUE(host.asked.empty());
 }
 
 TEST(RunLineAction, MokFileThatCannotBeOpenedIsReported) {
   TTempDir dir;
   TFakeHost host;
-  EXPECT_EQ(RunLineAction(kMessage, {1}, dir / "missing/mok.", host), TLineAction::MokFailed);
+  EXPECT_EQ(RunLineAction(kMessage, {1}, dir / "missing", host), TLineAction::MokFailed);
 }
 
 TEST(RunLineAction, LinksOpenTheFollowerWhenWholeAndChecked) {
@@ -95,7 +81,7 @@ TEST(RunLineAction, LinksOpenTheFollowerWhenWholeAndChecked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     TFakeHost host;
-    EXPECT_EQ(RunLineAction(c.lines, {0}, "mok.", host), c.result);
+    EXPECT_EQ(RunLineAction(c.lines, {0}, ".", host), c.result);
     EXPECT_EQ(host.deselected, (std::vector<int>{0}));
     ASSERT_EQ(host.opened.size(), c.result == TLineAction::LinkOpened ? 1u : 0u);
     if (!host.opened.empty()) {
@@ -106,7 +92,7 @@ TEST(RunLineAction, LinksOpenTheFollowerWhenWholeAndChecked) {
     }
   }
   TFakeHost host;
-  EXPECT_EQ(RunLineAction({"ただの行"}, {0}, "mok.", host), TLineAction::None);
+  EXPECT_EQ(RunLineAction({"ただの行"}, {0}, ".", host), TLineAction::None);
   EXPECT_TRUE(host.deselected.empty());
 }
 

@@ -86,6 +86,11 @@ TEST(IsListHeaderLine, EveryFormHoldsAndFailsOnEachTestedColumnAndWhenOneByteSho
     std::string line = PositiveLine(form);
     SCOPED_TRACE(std::string(form.area) + " " + form.columns);
     EXPECT_TRUE(IsListHeaderLine(form.area, line)) << line;
+    // A scan may pass over lines without the rule's key byte: every form must carry it.
+    const THeaderKey key = HeaderKeyOf(HeaderRuleOf(form.area));
+    if (key.within > 0) {
+      EXPECT_NE(line.substr(0, key.within).find(key.byte), std::string::npos) << "key byte";
+    }
     EXPECT_FALSE(IsListHeaderLine(form.area, line.substr(0, form.minimum - 1)));
     for (const TColumnTest& c : ColumnsOf(form.columns)) {
       EXPECT_FALSE(IsListHeaderLine(form.area, Broken(line, c))) << "column " << c.at;

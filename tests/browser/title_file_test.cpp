@@ -65,7 +65,7 @@ struct TRoomLog {
     }
     return out;
   }
-  TTitleFileSpec Spec() const { return {"MES", body, title, true}; }
+  TTitleFileLocation Location() const { return {"MES", body, title, true}; }
 };
 
 TEST(BuildTitleFile, NewLogIsIndexedFromTheStartAndReopeningAddsNothing) {
@@ -75,7 +75,7 @@ TEST(BuildTitleFile, NewLogIsIndexedFromTheStartAndReopeningAddsNothing) {
   log.Add(3, 3);
   TMessageIndex index;
   index.lastReadNumber = 2;
-  TTitleBuild build = BuildTitleFile(log.Spec(), index);
+  TTitleBuild build = BuildTitleFile(log.Location(), index);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(ReadBytes(log.title), log.Expected());  // lines end in LF alone
   EXPECT_EQ(index.count, 3);
@@ -91,7 +91,7 @@ TEST(BuildTitleFile, NewLogIsIndexedFromTheStartAndReopeningAddsNothing) {
   EXPECT_EQ(build.listRecords, (std::vector<int>{2, 1, 0}));
 
   TMessageIndex again;
-  build = BuildTitleFile(log.Spec(), again);
+  build = BuildTitleFile(log.Location(), again);
   EXPECT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(again.count, 3);
   EXPECT_EQ(ReadBytes(log.title), log.Expected());
@@ -102,13 +102,13 @@ TEST(BuildTitleFile, MessagesAppendedSinceGetExactlyTheirRecordsAppended) {
   log.Add(1, 2);
   log.Add(2, 2);
   TMessageIndex index;
-  ASSERT_EQ(BuildTitleFile(log.Spec(), index).status, TTitleStatus::Ok);
+  ASSERT_EQ(BuildTitleFile(log.Location(), index).status, TTitleStatus::Ok);
   index.readFlags[0] = true;
   ASSERT_EQ(WriteReadMarks("MES", log.title, index), TTitleStatus::Ok);
 
   log.Add(3, 4);
   log.Add(4, 4, 3);
-  TTitleBuild build = BuildTitleFile(log.Spec(), index);
+  TTitleBuild build = BuildTitleFile(log.Location(), index);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(index.count, 4);
   EXPECT_EQ(ReadBytes(log.title), log.Expected({true}));
@@ -130,13 +130,13 @@ TEST(BuildTitleFile, AStaleOffsetKeepsTheRecordsBeforeItAndRebuildsTheRestWithTh
   TRoomLog log;
   for (int n = 1; n <= 5; ++n) log.Add(n, 5);
   TMessageIndex index;
-  ASSERT_EQ(BuildTitleFile(log.Spec(), index).status, TTitleStatus::Ok);
+  ASSERT_EQ(BuildTitleFile(log.Location(), index).status, TTitleStatus::Ok);
   index.readFlags[0] = index.readFlags[3] = true;
   ASSERT_EQ(WriteReadMarks("MES", log.title, index), TTitleStatus::Ok);
   ReplaceTitleLine(log.title, 1 * 3 + 2, std::to_string(log.offsets[1] + 1));  // second record points astray
 
   TMessageIndex rebuilt;
-  TTitleBuild build = BuildTitleFile(log.Spec(), rebuilt);
+  TTitleBuild build = BuildTitleFile(log.Location(), rebuilt);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(rebuilt.count, 5);
   EXPECT_EQ(ReadBytes(log.title), log.Expected({true, false, false, true}));
@@ -148,10 +148,10 @@ TEST(BuildTitleFile, ARecordMarkedWithHashDisappears) {
   TRoomLog log;
   for (int n = 1; n <= 3; ++n) log.Add(n, 3);
   TMessageIndex index;
-  ASSERT_EQ(BuildTitleFile(log.Spec(), index).status, TTitleStatus::Ok);
+  ASSERT_EQ(BuildTitleFile(log.Location(), index).status, TTitleStatus::Ok);
   ReplaceTitleLine(log.title, 1 * 3 + 2, "#" + std::to_string(log.offsets[1]));
 
-  TTitleBuild build = BuildTitleFile(log.Spec(), index);
+  TTitleBuild build = BuildTitleFile(log.Location(), index);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(index.count, 2);
   EXPECT_EQ(ReadBytes(log.title), Record(log.headers[0], 0, log.offsets[0]) + Record(log.headers[2], 0, log.offsets[2]));
@@ -165,7 +165,7 @@ TEST(BuildTitleFile, DuplicateNumbersAreReportedNotListedAndTheBodyKeepsEveryMes
   log.Add(2, 3);
   log.Add(3, 3);
   TMessageIndex index;
-  TTitleBuild build = BuildTitleFile(log.Spec(), index);
+  TTitleBuild build = BuildTitleFile(log.Location(), index);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_EQ(index.count, 4);  // the scan indexes the second one but does not list it
   EXPECT_TRUE(index.duplicate);
@@ -176,7 +176,7 @@ TEST(BuildTitleFile, DuplicateNumbersAreReportedNotListedAndTheBodyKeepsEveryMes
 
   // The check pass skips the duplicate record; nothing rewrites the body.
   TMessageIndex again;
-  build = BuildTitleFile(log.Spec(), again);
+  build = BuildTitleFile(log.Location(), again);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   EXPECT_TRUE(again.duplicate);
   EXPECT_EQ(build.duplicates, 1);
@@ -204,21 +204,21 @@ TEST(BuildTitleFile, At801MessagesTheFirst800AreIndexedForKeptAndTemporaryKinds)
       }
     }
     WriteBytes(dir / "LOG", text);
-    TTitleFileSpec spec{area, dir / "LOG", dir / "LOG.TTL", std::string(area) == "MES"};
+    TTitleFileLocation location{area, dir / "LOG", dir / "LOG.TTL", std::string(area) == "MES"};
     TMessageIndex index;
-    TTitleBuild build = BuildTitleFile(spec, index);
+    TTitleBuild build = BuildTitleFile(location, index);
     ASSERT_EQ(build.status, TTitleStatus::Ok);
     EXPECT_EQ(index.count, 800);
     EXPECT_TRUE(build.overflow);
     EXPECT_EQ(index.offsets[800], static_cast<long>(last));  // the 800th message ends where the 801st begins
     EXPECT_EQ(build.listLines.size(), 800u);
 
-    build = BuildTitleFile(spec, index);
+    build = BuildTitleFile(location, index);
     EXPECT_EQ(index.count, 800);
     EXPECT_TRUE(build.overflow);
 
     WriteBytes(dir / "LOG", text.substr(0, last));  // exactly 800: nothing to report
-    build = BuildTitleFile(spec, index);
+    build = BuildTitleFile(location, index);
     EXPECT_EQ(index.count, 800);
     EXPECT_FALSE(build.overflow);
   }
@@ -244,21 +244,21 @@ TEST(BuildTitleFile, MailRecordsCarryTheSenderAndSurviveReopening) {
                            sent + "\r\nFrom\r\nName : 山田\r\n本文\r\n" +                 //
                            sent + "\r\nFrom: 鈴木\r\n本文\r\n";
   WriteBytes(dir / "mail", text);
-  TTitleFileSpec spec{"MAIL", dir / "mail", KeptTitlePath("MAIL", dir.path().string(), "", {}, dir / "mail"), true};
-  EXPECT_EQ(spec.titlePath, dir / "mail.ttl");
+  TTitleFileLocation location{"MAIL", dir / "mail", KeptTitlePath("MAIL", dir.path().string(), "", {}, dir / "mail"), true};
+  EXPECT_EQ(location.titlePath, dir / "mail.ttl");
   TMessageIndex index;
-  TTitleBuild build = BuildTitleFile(spec, index);
+  TTitleBuild build = BuildTitleFile(location, index);
   ASSERT_EQ(build.status, TTitleStatus::Ok);
   ASSERT_EQ(index.count, 3);
   EXPECT_EQ(build.listLines, (std::vector<std::string>{"　" + sent, "　" + sent + " 山田", "　" + numbered + " 送り主の名前"}));
 
   index.readFlags[1] = true;
-  ASSERT_EQ(WriteReadMarks("MAIL", spec.titlePath, index), TTitleStatus::Ok);
-  std::string before = ReadBytes(spec.titlePath);
-  build = BuildTitleFile(spec, index);
+  ASSERT_EQ(WriteReadMarks("MAIL", location.titlePath, index), TTitleStatus::Ok);
+  std::string before = ReadBytes(location.titlePath);
+  build = BuildTitleFile(location, index);
   EXPECT_EQ(index.count, 3);
   EXPECT_TRUE(index.readFlags[1]);
-  EXPECT_EQ(ReadBytes(spec.titlePath), before);
+  EXPECT_EQ(ReadBytes(location.titlePath), before);
 }
 
 TEST(BuildTitleFile, BoardsListInFileOrder) {

@@ -1,7 +1,11 @@
-// The room patrol period file: its line format, partial sections, bad room numbers, 16-bit days.
+// The room patrol period file: its line format, partial sections, bad room numbers, 16-bit days,
+// and the stamps that rewrite only the files whose bytes change.
 #include "mok/period_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/sjis_file.h"
 
@@ -59,6 +63,47 @@ TEST(PeriodFileTest, AMissingFileLeavesTheTable) {
   EXPECT_FALSE(LoadPeriodFile(dir / "none.ini", table));
   EXPECT_EQ(table[0].interval, 4);
   EXPECT_EQ(PeriodFilePath("/log", "FABC"), "/log/FABC/FABC.ini");
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st;
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+TEST(PeriodFileTest, StampsRewriteOnlyTheFilesWhoseBytesChange) {
+  testsupport::TTempDir dir;
+  TPeriodTable table{};
+  table[2] = {2, 42778, {}, 0};
+  const std::string changed = dir / "FABC.ini";
+  const std::string same = dir / "FDEF.ini";
+  const std::string foreign = dir / "FGHI.ini";  // same table, other bytes: rewritten in the one form
+  ASSERT_TRUE(SavePeriodFile(changed, table));
+  ASSERT_TRUE(SavePeriodFile(same, table));
+  testsupport::WriteBytes(foreign, "[NOTE]\r\n\r\n" + PeriodFileBytes(table));
+  const ino_t sameInode = InodeOf(same);
+
+  TPeriodFileStamps stamps;
+  for (const std::string& path : {changed, same, foreign}) {
+    TPeriodTable loaded{};
+    ASSERT_TRUE(stamps.Load(path, loaded));
+    EXPECT_EQ(loaded, table);
+    if (path == changed) loaded[2].lastFetchDay = 42783;
+    stamps.Stamp(path, loaded);
+  }
+  TPeriodTable again{};
+  ASSERT_TRUE(stamps.Load(changed, again));  // a second section of the forum sees its own stamps
+  EXPECT_EQ(again[2].lastFetchDay, 42783);
+  TPeriodTable untouched{};
+  EXPECT_FALSE(stamps.Load(dir / "none.ini", untouched));
+  EXPECT_EQ(testsupport::ReadBytes(changed), PeriodFileBytes(table));  // nothing before the commit
+
+  ASSERT_TRUE(stamps.Commit());
+  EXPECT_EQ(testsupport::ReadBytes(changed), PeriodFileBytes(again));
+  EXPECT_EQ(InodeOf(same), sameInode);
+  EXPECT_EQ(testsupport::ReadBytes(foreign), PeriodFileBytes(table));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "none.ini"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 TEST(PeriodFileTest, DueTest) {

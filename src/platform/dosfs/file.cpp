@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "platform/dosfs/internal.h"
 
@@ -199,6 +201,10 @@ TFile TFile::AdoptForWriting(int fd, bool textMode) {
 
 namespace {
 
+std::filesystem::path ParentOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 // ".<name>.tmp" and 64 random bits in hex: another user cannot guess it ahead of us.
 std::string TemporaryName(const std::filesystem::path& target, std::random_device& rd) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -241,30 +247,89 @@ TReplaceFile::TReplaceFile(std::string_view dosPath, bool textMode, Access acces
 }
 
 TReplaceFile::~TReplaceFile() {
-  if (!committed_ && !temp_.empty()) {
-    file_.Close();
-    ::unlink(temp_.c_str());
-  }
+  if (!committed_ && !temp_.empty()) Discard();
+}
+
+void TReplaceFile::Discard() {
+  file_.Close();
+  ::unlink(temp_.c_str());
+  temp_.clear();
 }
 
 bool TReplaceFile::Commit() {
   if (committed_ || !file_) return false;
   bool ok = file_.Flush() && ::fsync(fileno(file_.Stream())) == 0;
   ok = file_.Close() && ok;
-  if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
   if (!ok) {
-    ::unlink(temp_.c_str());
-    temp_.clear();
+    Discard();
     return false;
   }
-  committed_ = true;
+  if (!Rename()) return false;
   // Make the rename itself durable.
-  int dir = ::open(target_.has_parent_path() ? target_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(ParentOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return true;
+}
+
+bool TReplaceFile::Seal() {
+  if (committed_ || !file_) return false;
+  if (!file_.Close()) {
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+bool TReplaceFile::Rename() {
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    Discard();
+    return false;
+  }
+  temp_.clear();
+  committed_ = true;
+  return true;
+}
+
+bool TReplaceBatch::Add(std::string_view dosPath, std::string_view bytes, bool textMode, Access access) {
+  TReplaceFile& file = files_.emplace_back(dosPath, textMode, access);
+  struct stat st;
+  if (file.IsOpen() && file.File().Write(bytes) && ::fstat(fileno(file.File().Stream()), &st) == 0 && file.Seal()) {
+    if (std::find(devices_.begin(), devices_.end(), st.st_dev) == devices_.end()) {
+      devices_.push_back(st.st_dev);
+      folders_.push_back(ParentOf(file.target_));
+    }
+    return true;
+  }
+  files_.pop_back();  // its destructor removes the temporary
+  failed_ = true;
+  return false;
+}
+
+bool TReplaceBatch::Commit() {
+  // One sync per file system that holds a temporary makes every temporary durable before any
+  // rename can put it in place.
+  bool synced = true;
+  for (const std::filesystem::path& folder : folders_) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    synced = dir >= 0 && ::syncfs(dir) == 0 && synced;
+    if (dir >= 0) ::close(dir);
+  }
+  bool ok = synced && !failed_;
+  for (TReplaceFile& file : files_) {
+    if (!synced) {
+      file.Discard();
+    } else if (!file.Rename()) {
+      ok = false;
+    }
+  }
+  files_.clear();
+  devices_.clear();
+  folders_.clear();
+  failed_ = false;
+  return ok;
 }
 
 }  // namespace dosfs

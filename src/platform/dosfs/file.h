@@ -2,10 +2,14 @@
 // Text-mode writes turn each line feed into CR LF; reading never translates. RAII: closes on destruction.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dosfs/dosfs.h"
 
@@ -95,10 +99,40 @@ class TReplaceFile {
   bool Commit();
 
  private:
+  friend class TReplaceBatch;
+  // The two halves of a commit whose sync is done for many files at once: Seal flushes and closes
+  // the temporary (false, temporary removed, on failure); Rename puts it in place of the target.
+  bool Seal();
+  bool Rename();
+  void Discard();
+
   std::filesystem::path target_;
   std::filesystem::path temp_;
   TFile file_;
   bool committed_ = false;
+};
+
+// Many whole-file rewrites made durable together, with TReplaceFile's guarantees for each file (a
+// temporary of unpredictable name in the target's folder, never written through a link, the old
+// file's permissions or 0600 for Private, read-only targets left alone). Commit() syncs each file
+// system once for all the temporaries, instead of once per file, and then renames each over its
+// target, so after a crash each target is its old or its new self. Unlike TReplaceFile::Commit it
+// does not wait for the renames to reach the disk: a crash right after it may still show old files.
+class TReplaceBatch {
+ public:
+  // Writes the new bytes of one file to its temporary (text mode: "\n" becomes CR LF) and closes
+  // it. False when the temporary cannot be made or written; that file then stays as it is.
+  bool Add(std::string_view dosPath, std::string_view bytes, bool textMode, Access access = Access::Normal);
+  // Puts every added file in place; false when any file given to Add was not replaced (each such
+  // file stays as it was; when the sync fails, none is replaced). No temporary remains either way,
+  // and the batch is empty afterwards. Temporaries of a batch destroyed without Commit are removed.
+  bool Commit();
+
+ private:
+  std::deque<TReplaceFile> files_;
+  std::vector<dev_t> devices_;                 // the file systems of the temporaries
+  std::vector<std::filesystem::path> folders_; // one folder on each of them
+  bool failed_ = false;
 };
 
 }  // namespace dosfs

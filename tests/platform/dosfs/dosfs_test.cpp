@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/dosfs/file.h"
 #include "support/sjis_file.h"
@@ -296,6 +298,69 @@ TEST(DosFs, PrivateFilesAre0600) {
   EXPECT_EQ(ModeOf(tmp.path() / "copy.txt"), 0600u);
   EXPECT_EQ(ReadBytes(tmp.path() / "copy.txt"), "password=x\r\n");
   umask(old);
+}
+
+// Every name in the folder tree, so that a left-over temporary shows.
+std::vector<std::string> NamesUnder(const std::filesystem::path& root) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    names.push_back(std::filesystem::relative(e.path(), root).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DosFs, ReplaceBatchPutsEveryFileInPlaceWithTheGuaranteesOfOne) {
+  TTempDir tmp;
+  WriteBytes(tmp.path() / "a" / "ONE.INI", "old1");
+  chmod((tmp.path() / "a" / "ONE.INI").c_str(), 0640);
+  WriteBytes(tmp.path() / "elsewhere" / "victim", "keep");
+  std::filesystem::create_directory(tmp.path() / "b");
+  std::filesystem::create_symlink(tmp.path() / "elsewhere" / "victim", tmp.path() / "b" / "two.ini");
+  WriteBytes(tmp.path() / "ro.ini", "ro");
+  chmod((tmp.path() / "ro.ini").c_str(), 0444);
+  const bool root = geteuid() == 0;  // root may write a read-only file
+  {
+    dosfs::TReplaceBatch batch;
+    ASSERT_TRUE(batch.Add(tmp / "a\\one.ini", "new1\n", true));
+    ASSERT_TRUE(batch.Add(tmp / "B\\TWO.INI", "new2\n", false));
+    ASSERT_TRUE(batch.Add(tmp / "fresh.ini", "new3", false));
+    EXPECT_EQ(batch.Add(tmp / "ro.ini", "x", false), root);
+    EXPECT_EQ(ReadBytes(tmp.path() / "a" / "ONE.INI"), "old1");  // nothing is in place before the commit
+    EXPECT_EQ(batch.Commit(), root);  // the read-only file was not replaced
+  }
+  EXPECT_EQ(ReadBytes(tmp.path() / "a" / "ONE.INI"), "new1\r\n");
+  EXPECT_EQ(ModeOf(tmp.path() / "a" / "ONE.INI"), 0640u);
+  EXPECT_EQ(ReadBytes(tmp.path() / "elsewhere" / "victim"), "keep");  // a link is replaced, not written through
+  EXPECT_FALSE(std::filesystem::is_symlink(tmp.path() / "b" / "two.ini"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "b" / "two.ini"), "new2\n");
+  EXPECT_EQ(ReadBytes(tmp.path() / "fresh.ini"), "new3");
+  if (!root) {
+    EXPECT_EQ(ReadBytes(tmp.path() / "ro.ini"), "ro");
+  }
+  EXPECT_EQ(NamesUnder(tmp.path()), (std::vector<std::string>{"a", "a/ONE.INI", "b", "b/two.ini", "elsewhere",
+                                                              "elsewhere/victim", "fresh.ini", "ro.ini"}));
+}
+
+TEST(DosFs, ReplaceBatchLeavesTargetsWhenNotCommittedOrWhenARenameFails) {
+  TTempDir tmp;
+  WriteBytes(tmp.path() / "one.ini", "old");
+  WriteBytes(tmp.path() / "busy" / "x", "x");  // a folder with files cannot be renamed over
+  {
+    dosfs::TReplaceBatch batch;
+    ASSERT_TRUE(batch.Add(tmp / "one.ini", "new", false));
+  }  // no Commit
+  EXPECT_EQ(ReadBytes(tmp.path() / "one.ini"), "old");
+  EXPECT_EQ(NamesUnder(tmp.path()), (std::vector<std::string>{"busy", "busy/x", "one.ini"}));
+
+  dosfs::TReplaceBatch batch;
+  ASSERT_TRUE(batch.Add(tmp / "busy", "data", false));
+  ASSERT_TRUE(batch.Add(tmp / "one.ini", "new", false));
+  EXPECT_FALSE(batch.Commit());
+  EXPECT_EQ(ReadBytes(tmp.path() / "one.ini"), "new");  // the others are still replaced
+  EXPECT_EQ(ReadBytes(tmp.path() / "busy" / "x"), "x");
+  EXPECT_EQ(NamesUnder(tmp.path()), (std::vector<std::string>{"busy", "busy/x", "one.ini"}));
+  EXPECT_TRUE(batch.Commit());  // the batch is empty again
 }
 
 TEST(DosFs, FileOperations) {
