@@ -41,6 +41,7 @@ struct TWindowPlace {
   TCellRect client;                  // where the controls go
   TUnitScale scale{1, 1, 1, 1};
   bool main = false;                 // fills the screen under the menu bar
+  bool maximized = false;            // a window shown maximized: fills the screen with its border
   bool active = false;
   // A control's cells on the screen.
   TCellRect ControlRect(const owl::TControlState& c) const;
@@ -62,6 +63,10 @@ class TScreenLayout {
   int columns_ = 0;
   int rows_ = 0;
 };
+
+// The window whose menu the menu bar shows: the active window when it has a menu of its own,
+// else the main window (null when neither has one).
+owl::TWindow* MenuBarWindow(const owl::TApplication& app);
 
 // The dialog-unit size of the window's client: the template's size, else its client rectangle.
 owl::TPoint ClientUnits(const owl::TWindow& window);
