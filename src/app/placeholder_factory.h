@@ -48,6 +48,10 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::NewForum: return "新規登録";
       case TWindowKind::ForumPatrolList:
       case TWindowKind::Schedule: return entryLabel();
+      case TWindowKind::TextSearch: return "文字検索";
+      case TWindowKind::IdSearch: return "ＩＤ検索";
+      case TWindowKind::IdGroupChoice: return "メールグループ";
+      case TWindowKind::LinkFollower: return "リンク";
     }
     return "MOKTUR";
   }

@@ -71,6 +71,13 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorUnsafeAnswerLine, "次の行があると予約が途中で終わるため、MOKファイルに書きませんでした:\n"},
+    {msg::kErrorAnswerForumCode, "このフォーラムコードはMOKファイルで別の指示と読まれるため、予約できません: "},
+    {msg::kErrorAnswerNumber, "発言番号が読み取れないため、予約できません: "},
+    {msg::kErrorProfileId, "会員ＩＤでない送り主のプロフィールは取得できません: "},
+    {msg::kErrorMemorySaveFailed, "記憶した発言を保存できませんでした。記憶したファイルはここに残してあります:\n"},
+    {msg::kErrorAddressBookReplace, "アドレス帳を書き換えられませんでした。元のアドレス帳はそのままです。"},
+    {msg::kErrorArchiveFailed, "ログを書き換えられませんでした。ログはそのままです。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -111,6 +118,7 @@ constexpr TEntry kCaptions[] = {
     {39, "新着タイトル"},
     // The program's own texts (900 and above).
     {msg::kCaptionEngine, "LEMBRAK"},
+    {msg::kCaptionBrowser, "ログブラウザ"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages. Text 15 is the room-list
@@ -194,6 +202,16 @@ constexpr TEntry kTexts[] = {
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextTreeNotBuilt, "コメントツリーは、このバージョンではまだ使えません。"},
+    {msg::kTextRouteNotBuilt, "ルート検索は、このバージョンではまだ使えません。"},
+    {msg::kTextLogEditNotBuilt, "ログの抽出・削除・更新・転送と発言取消は、このバージョンではまだ使えません。ログはそのままです。"},
+    {msg::kTextSendersRefused, "会員ＩＤの形でない送り主は登録しませんでした。"},
+    {msg::kTextScanNotFound, "見つかりませんでした。"},
+    {msg::kTextScanFound, "件の発言が見つかりました。"},
+    {msg::kTextArchiveKeepAsk, "古い発言を消します。消した発言は .BAK のファイルに残ります。よろしいですか？"},
+    {msg::kTextArchiveDeleteAsk, "このログをすべて消します。ログは .BAK のファイルに残ります。よろしいですか？"},
+    {msg::kTextArchiveDone, "ログを書き換えました。"},
+    {msg::kTextArchiveCount, "件の発言があります。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -2,10 +2,12 @@
 // setup): the main window asks this factory for them, and the program supplies the factory.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
@@ -25,6 +27,11 @@ enum class TWindowKind {
   NewForum,         // new forum registration (modal)
   ForumPatrolList,  // a forum's patrol list (modal)
   Schedule,         // the schedule of a Home Party, Patio or service area (modal)
+  // Opened by the log browser's windows:
+  TextSearch,       // the library's text search over a list window's list box (modal; mainList, area)
+  IdSearch,         // the ID search over a list window's list box (modal; mainList)
+  IdGroupChoice,    // the mail group an ID registration goes to (modal; answer: its group file)
+  LinkFollower,     // the link follower of a link in a reader (modeless, parent the reader; texts)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -36,7 +43,11 @@ struct TWindowRequest {
   std::string title;               // log list and reader
   std::string path;                // log list and reader: the file shown
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
-  owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
+  owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list; the searches
+                                      // work on the list box of the window that opens them
+  std::array<short, 5> roomPath{};    // log list: the room path, topic levels first (all 0: no room)
+  std::vector<std::string> texts;     // link follower: forum code, topic path, area text, numbers
+  std::string* answer = nullptr;      // modal choices: where the choice goes ("" when none was made)
 };
 
 class TWindowFactory {

@@ -1,9 +1,12 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
+#include "resources/browser_library_templates.h"
 #include "resources/check_mok_template.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_templates.h"
+#include "resources/log_list_template.h"
 #include "resources/main_window_template.h"
+#include "resources/reader_template.h"
 #include "resources/template_registry.h"
 
 namespace res {
@@ -17,6 +20,9 @@ const TTemplateRegistry& ProgramResources() {
     AddMainMenu(r);
     AddCheckMokTemplates(r);
     AddInstallTemplates(r);
+    AddLogListTemplates(r);
+    AddReaderTemplates(r);
+    AddBrowserLibraryTemplates(r);
     return r;
   }();
   return registry;
