@@ -2,6 +2,7 @@
 #include "mok/mok_writer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/win/message_box.h"
 
@@ -53,11 +54,28 @@ TMokWriteStatus TMokWriter::CheckSelection(std::size_t selected, std::size_t lim
   return TMokWriteStatus::Written;
 }
 
+namespace {
+
+// True when the file has bytes and its last one is not a line feed (a hand edit often leaves its
+// last line without one).
+bool EndsInsideALine(const std::string& path) {
+  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
+  if (!in || !in.Seek(-1, SEEK_END)) return false;
+  char last = '\n';
+  return in.Read(&last, 1) == 1 && last != '\n';
+}
+
+}  // namespace
+
 TMokWriteStatus TMokWriter::Open() {
   if (file_.IsOpen()) return TMokWriteStatus::Written;
   failed_ = false;
+  const bool endLine = EndsInsideALine(path_);
   file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
-  return file_.IsOpen() ? TMokWriteStatus::Written : TMokWriteStatus::OpenFailed;
+  if (!file_.IsOpen()) return TMokWriteStatus::OpenFailed;
+  // Every block starts on a line of its own.
+  if (endLine) Write(mode_ == Mode::Text ? "\n" : "\r\n");
+  return TMokWriteStatus::Written;
 }
 
 bool TMokWriter::Write(std::string_view text) {

@@ -13,11 +13,11 @@ namespace {
 
 constexpr unsigned kTab = owl::CS_TABSTOP;
 
-// Buttons of the two rows under the list, 13 columns apart.
-owl::TControlTemplate Button(int row, int column, int id, std::string text, TControlKind kind = TControlKind::Button) {
-  const int top = 152 + row * 14;
-  const int left = 2 + column * 52;
-  return {id, kind, std::move(text), {left, top, left + 48, top + 10}, kTab};
+// A button of the two rows under the list, from column `left`, `columns` wide.
+owl::TControlTemplate Button(int row, int left, int columns, int id, std::string text,
+                             TControlKind kind = TControlKind::Button) {
+  const int top = 152 + row * 12;
+  return {id, kind, std::move(text), {left * 4, top, (left + columns) * 4, top + 8}, kTab};
 }
 
 }  // namespace
@@ -25,23 +25,23 @@ owl::TControlTemplate Button(int row, int column, int id, std::string text, TCon
 void AddLogListTemplates(TTemplateRegistry& registry) {
   owl::TDialogTemplate list;
   list.caption = "ログブラウザ";
-  list.width = 320;
-  list.height = 178;
+  list.width = 336;
+  list.height = 168;
   list.controls = {
-      {kListBox, TControlKind::ListBox, "", {2, 2, 318, 148},
+      {kListBox, TControlKind::ListBox, "", {2, 2, 334, 148},
        owl::CS_MULTIPLE | owl::CS_NOTIFY | owl::CS_VSCROLL | kTab},
-      Button(0, 0, kListView, "閲覧(&G)", TControlKind::DefButton),
-      Button(0, 1, kListLatest, "最新(&N)"),
-      Button(0, 2, kListTree, "ツリー(&T)"),
-      Button(0, 3, kListThreadRoots, "発言元(&R)"),
-      Button(0, 4, kListShowAll, "再表示(&A)"),
-      Button(0, 5, kListClearSelection, "選択解除(&C)"),
-      Button(1, 0, kListFindInBodies, "本文検索(&K)"),
-      Button(1, 1, kListKeep, "抽出(&S)"),
-      Button(1, 2, kListDelete, "削除(&D)"),
-      Button(1, 3, kListUpdate, "更新(&U)"),
-      {kListMemorising, TControlKind::CheckBox, "記憶中", {210, 166, 256, 176}, 0},
-      Button(1, 5, kListQuit, "終了(&Q)"),
+      Button(0, 0, 11, kListView, "閲覧(&G)", TControlKind::DefButton),
+      Button(0, 12, 11, kListLatest, "最新(&N)"),
+      Button(0, 24, 13, kListTree, "ツリー(&T)"),
+      Button(0, 38, 13, kListThreadRoots, "発言元(&R)"),
+      Button(0, 52, 13, kListShowAll, "再表示(&A)"),
+      Button(0, 66, 15, kListClearSelection, "選択解除(&C)"),
+      Button(1, 0, 15, kListFindInBodies, "本文検索(&K)"),
+      Button(1, 16, 11, kListKeep, "抽出(&S)"),
+      Button(1, 28, 11, kListDelete, "削除(&D)"),
+      Button(1, 40, 11, kListUpdate, "更新(&U)"),
+      {kListMemorising, TControlKind::CheckBox, "記憶中", {52 * 4, 164, 62 * 4, 172}, 0},
+      Button(1, 70, 11, kListQuit, "終了(&Q)"),
   };
   registry.AddFamily(28, 84, std::move(list));
 
