@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 4 << 20;
-
 // True when byte `at` of the block starts a character: walked from the start of its line (lines
 // start on character boundaries).
 bool OnBoundary(const char* data, std::size_t at) {
@@ -26,47 +24,55 @@ bool OnBoundary(const char* data, std::size_t at) {
 
 }  // namespace
 
-std::vector<int> FindInMessages(const std::string& bodyPath, const std::vector<long>& offsets, std::string_view word) {
+std::vector<int> FindInMessages(const std::string& bodyPath, const std::vector<long>& offsets, std::string_view word,
+                                std::size_t block) {
   std::vector<int> found;
   if (word.empty() || offsets.size() < 2) return found;
   dosfs::TFile in = dosfs::TFile::Open(bodyPath, "rb");
-  if (!in) return found;
+  if (!in || !in.Seek(offsets[0])) return found;
   const int messages = static_cast<int>(offsets.size()) - 1;
-  std::vector<char> block;
-  long base = 0;    // file offset of block[0]
-  int message = 0;  // the first message not yet found or passed
-  in.Seek(offsets[0]);
-  base = offsets[0];
+  // One buffer for the whole search: a block read after the tail of the line the last one cut.
+  std::vector<char> buffer(2 * block);
+  char* data = buffer.data();
+  std::size_t kept = 0;  // bytes carried over from the last block
+  long base = offsets[0];  // file offset of data[0]
+  int message = 0;         // the first message not yet found or passed
   for (bool end = false; !end && message < messages;) {
+    if (kept + block > buffer.size()) {  // a line longer than a block
+      buffer.resize(kept + block);
+      data = buffer.data();
+    }
+    const std::size_t got = in.Read(data + kept, block);
+    end = got < block;
+    const std::size_t size = kept + got;
     // A block ends at a line end, so that matches never straddle two blocks.
-    std::size_t kept = block.size();
-    block.resize(kept + kBlock);
-    const std::size_t got = in.Read(block.data() + kept, kBlock);
-    block.resize(kept + got);
-    end = got < kBlock;
-    std::size_t usable = block.size();
+    std::size_t usable = size;
     if (!end) {
-      const void* lf = ::memrchr(block.data(), '\n', block.size());
-      usable = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1 : block.size();
+      const void* lf = ::memrchr(data, '\n', size);
+      usable = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1 : 0;  // no line end yet: read on
     }
     std::size_t from = 0;
     while (message < messages && from + word.size() <= usable) {
+      const long messageStart = offsets[static_cast<std::size_t>(message)];
+      if (base + static_cast<long>(from) < messageStart) {
+        from = static_cast<std::size_t>(messageStart - base);  // what is left of a message already found
+        continue;
+      }
       const long messageEnd = offsets[static_cast<std::size_t>(message) + 1];
       if (base + static_cast<long>(from) >= messageEnd) {
         ++message;
         continue;
       }
-      const void* hit = ::memmem(block.data() + from, usable - from, word.data(), word.size());
+      const void* hit = ::memmem(data + from, usable - from, word.data(), word.size());
       if (!hit) break;
-      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - block.data());
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
       const long position = base + static_cast<long>(at);
       if (position >= messageEnd) {
         // The hit lies in a later message: move on to the message that holds it.
         message = static_cast<int>(std::upper_bound(offsets.begin(), offsets.end(), position) - offsets.begin()) - 1;
-        from = std::max<long>(offsets[static_cast<std::size_t>(message)] - base, 0);
         continue;
       }
-      if (!OnBoundary(block.data(), at)) {
+      if (!OnBoundary(data, at)) {
         from = at + 1;
         continue;
       }
@@ -74,7 +80,8 @@ std::vector<int> FindInMessages(const std::string& bodyPath, const std::vector<l
       from = static_cast<std::size_t>(messageEnd - base);  // one hit is enough for a message
       ++message;
     }
-    block.erase(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(usable));
+    kept = size - usable;
+    std::memmove(data, data + usable, kept);
     base += static_cast<long>(usable);
   }
   return found;

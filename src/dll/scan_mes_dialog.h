@@ -15,8 +15,9 @@ class TListBox;
 // The messages of a body file whose bytes hold `word` (exact bytes, starting on a character
 // boundary). `offsets` are the messages' header offsets in ascending order followed by the end of
 // the last message; the result is the message indexes, ascending. Nothing for an empty word or a
-// file that cannot be read.
-std::vector<int> FindInMessages(const std::string& bodyPath, const std::vector<long>& offsets, std::string_view word);
+// file that cannot be read. The file is read `block` bytes at a time.
+std::vector<int> FindInMessages(const std::string& bodyPath, const std::vector<long>& offsets, std::string_view word,
+                                std::size_t block = 4 << 20);
 
 class TScanMesDialog : public TMokDialog {
  public:

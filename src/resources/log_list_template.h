@@ -33,6 +33,8 @@ enum : int {
 };
 
 inline constexpr const char* kLogListMenu = "MENU_1";
+// The family's 12-point member.
+inline constexpr const char* kLogListTemplate = "DIALOG_28";
 
 void AddLogListTemplates(TTemplateRegistry& registry);
 

@@ -39,6 +39,8 @@ enum : int {
 };
 
 inline constexpr const char* kReaderMenu = "MENU_2";
+// The family's 12-point member.
+inline constexpr const char* kReaderTemplate = "DIALOG_25";
 // The size the template gives, in dialog units (the reader takes the space it gets).
 inline constexpr int kReaderWidth = 320;
 inline constexpr int kReaderHeight = 200;

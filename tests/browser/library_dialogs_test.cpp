@@ -35,6 +35,14 @@ TEST(FindInMessages, EachMessageWhoseTextHoldsTheWordOnce) {
   EXPECT_EQ(FindInMessages(dir / "body", {offsets[1], offsets[3]}, "xx"), (std::vector<int>{}));  // before the first offset
   EXPECT_TRUE(FindInMessages(dir / "body", offsets, "").empty());
   EXPECT_TRUE(FindInMessages(dir / "missing", offsets, "word").empty());
+  // Read a few bytes at a time: the tail of a found message is not taken for the next one, and a
+  // line longer than a block is searched whole.
+  for (std::size_t block : {4, 7, 16}) {
+    EXPECT_EQ(FindInMessages(dir / "body", offsets, "word", block), (std::vector<int>{1})) << block;
+    EXPECT_EQ(FindInMessages(dir / "body", offsets, "yy", block), (std::vector<int>{1})) << block;
+    EXPECT_EQ(FindInMessages(dir / "body", offsets, "head", block), (std::vector<int>{0, 1, 2})) << block;
+    EXPECT_EQ(FindInMessages(dir / "body", offsets, "\\n", block), (std::vector<int>{0})) << block;
+  }
 }
 
 class LibraryDialogTest : public TBrowserTest {};
