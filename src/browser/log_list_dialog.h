@@ -38,7 +38,19 @@ class TBroListDialog : public TMokDialog {
   // work files removed.
   void CleanupWindow() override;
 
-  // Commands.
+  // What the list holds, for its readers and tests.
+  const TMessageIndex& Index() const { return index_; }
+  const std::string& Area() const { return area_; }
+  const std::string& TitlePath() const { return location_.titlePath; }
+  // The reader file the next reader (or memorising) gets.
+  const std::string& ReaderFile() const { return readerFile_; }
+  bool Memorising() const;
+  std::vector<int>& TreePicks() { return treePicks_; }
+
+  DECLARE_RESPONSE_TABLE(TBroListDialog);
+
+ private:
+  // Commands (the response table).
   void ViewSelected();
   void CloseList();
   void SelectLatestBatch();
@@ -58,18 +70,6 @@ class TBroListDialog : public TMokDialog {
   void MakeTopCurrent();
   owl::LRESULT EvListUserCommand(owl::WPARAM code, owl::LPARAM value);
 
-  // What the list holds, for its readers and tests.
-  const TMessageIndex& Index() const { return index_; }
-  const std::string& Area() const { return area_; }
-  const std::string& TitlePath() const { return location_.titlePath; }
-  // The reader file the next reader (or memorising) gets.
-  const std::string& ReaderFile() const { return readerFile_; }
-  bool Memorising() const;
-  std::vector<int>& TreePicks() { return treePicks_; }
-
-  DECLARE_RESPONSE_TABLE(TBroListDialog);
-
- private:
   // Builds the title file and lists it.
   void Build();
   void ApplyAreaRules();

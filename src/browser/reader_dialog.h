@@ -42,6 +42,17 @@ class TBrowseDialog : public TMokDialog, private TLineActionHost {
   // Paging.
   void ShowNextMessage();
   void ShowPreviousMessage();
+  // What the reader shows, for its opener and tests.
+  int Position() const { return position_; }
+  const TMessageFields& Fields() const { return fields_; }
+  bool IsView() const { return view_; }
+  // This reader's broadcast list of the message on display.
+  const std::string& RecipientFile() const { return recipientFile_; }
+
+  DECLARE_RESPONSE_TABLE(TBrowseDialog);
+
+ private:
+  // Commands (the response table).
   void ScrollToMessage(unsigned code);
   void PageDown();
   void PageUp();
@@ -68,16 +79,6 @@ class TBrowseDialog : public TMokDialog, private TLineActionHost {
   void EvLeftClick();
   void EvRightClick();
 
-  // What the reader shows, for its opener and tests.
-  int Position() const { return position_; }
-  const TMessageFields& Fields() const { return fields_; }
-  bool IsView() const { return view_; }
-  // This reader's broadcast list of the message on display.
-  const std::string& RecipientFile() const { return recipientFile_; }
-
-  DECLARE_RESPONSE_TABLE(TBrowseDialog);
-
- private:
   // TLineActionHost
   void DeselectLine(int index) override;
   bool ConfirmMokLines(const std::vector<std::string>& lines) override;
