@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "browser_fixture.h"
+#include "browser/sender_registration.h"
+#include "browser/title_file_lines.h"
+#include "dll/communication_settings.h"
 #include "dll/request_codes.h"
+#include "resources/main_window_template.h"
 #include "resources/log_list_template.h"
 #include "resources/reader_template.h"
 
@@ -216,6 +220,62 @@ TEST_F(LogListTest, AFailedSaveKeepsTheMemorisedFilePastTheList) {
   drv_->Menu(list, res::kListEndMemorise);
   drv_->Click(list, res::kListQuit);
   EXPECT_TRUE(std::filesystem::exists(memorised));
+}
+
+TEST_F(LogListTest, ThreadRootsAndTheWholeListAgain) {
+  store_.Forum("FABC", "フォーラム").Room(1, "雑談")
+      .Messages(1, {{.number = 1}, {.number = 2, .commentOn = 1}, {.number = 3}, {.number = 4, .commentOn = 2}});
+  settings_.unread[0].fileName = "FABC.M01";
+  settings_.unread[0].lastRead = 4;
+  TBroListDialog& list = OpenRoom();
+  drv_->Click(list, res::kListThreadRoots);
+  // The roots: 3 alone, and 1 for 2 and 4; the current message's root carries the star.
+  std::vector<int> numbers;
+  for (const std::string& row : Rows(list, res::kListBox)) numbers.push_back(MessageNumberOf(row));
+  EXPECT_EQ(numbers, (std::vector<int>{3, 1}));
+  EXPECT_EQ(Marks(list), (std::vector<std::string>{"　", "★"}));
+  drv_->SelectRow(list, res::kListBox, 1);
+  drv_->Click(list, res::kListShowAll);
+  EXPECT_EQ(Rows(list, res::kListBox).size(), 4u);
+  EXPECT_EQ(driver::TDriver::Selected(list, res::kListBox), (std::vector<int>{3}));  // message 1 again
+  // The marks the roots showed went into the title file.
+  EXPECT_NE(ReadBytes(list.TitlePath()).find("\n*"), std::string::npos);
+}
+
+TEST_F(LogListTest, SendersAreFoundInTheAddressBooksAndRegisteredInTheChosenGroup) {
+  store_.Forum("FABC", "フォーラム").Room(1, "雑談")
+      .Messages(1, {{.id = "ABC01234", .handle = "たろう"}, {.id = "DEF05678", .handle = "はなこ"},
+                    {.id = "ABC01234", .handle = "たろう"}});
+  const std::string group = dir_ / "GROUP1.ID";
+  testsupport::WriteBytes(group, "!@#\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
+  settings_.mailGroups[0].path = group;
+  TWindowMakers makers;
+  makers.Add(TWindowKind::IdGroupChoice, [&](const TWindowRequest& request, TInitial&, TCominit&) {
+    *request.answer = group;  // the member picks group 1
+    return std::make_unique<owl::TDialog>(request.parent, res::kPlaceholderTemplate);
+  });
+  TCominit com(settings_);
+  lists_.push_back(std::make_unique<TBroListDialog>(
+      "DIALOG_28", settings_, TLogListArgs{0, {1, 0, 0, 0, 0}, "一覧", store_.Path("FABC/FABC.M01"), "MES"},
+      TWindowOpener{&makers, &com}));
+  TBroListDialog& list = *lists_.back();
+  ASSERT_TRUE(list.Create());
+  Select(list, {1, 2});  // messages 2 and 1: two senders
+  drv_->ExpectModal(owl::TTemplateRef(res::kPlaceholderTemplate), [&](owl::TDialog& d) { drv_->Click(d, owl::IDCANCEL); });
+  drv_->ExpectBox("続けて", owl::IDYES);
+  drv_->Menu(list, res::kListRegister);
+  const std::string book = ReadBytes(group);
+  EXPECT_NE(book.find(AddressBookLine("たろう", "ABC01234")), std::string::npos) << U8(book);
+  EXPECT_NE(book.find(AddressBookLine("はなこ", "DEF05678")), std::string::npos) << U8(book);
+
+  // ＩＤ検索 on one line: every line of that sender, and its address-book line in the ID window.
+  list.SendMessage(owl::WM_COMMAND, res::kListClearSelection);
+  Select(list, {0});
+  drv_->Menu(list, res::kListFindSenders);
+  EXPECT_EQ(driver::TDriver::Selected(list, res::kListBox), (std::vector<int>{0, 2}));
+  owl::TWindow* ids = drv_->FindWindow("ＩＤ検索結果");
+  ASSERT_NE(ids, nullptr);
+  EXPECT_EQ(Rows(*ids, 101), (std::vector<std::string>{AddressBookLine("たろう", "ABC01234")}));
 }
 
 TEST_F(LogListTest, TheLogEditingCommandsSayTheyAreNotBuiltYet) {
