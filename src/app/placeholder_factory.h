@@ -70,6 +70,10 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::TitleList:
       case TWindowKind::LibraryList:
       case TWindowKind::SupplementViewer: return request.title;
+      case TWindowKind::TextSearch: return "文字検索";
+      case TWindowKind::IdSearch: return "ＩＤ検索";
+      case TWindowKind::IdGroupChoice: return "メールグループ";
+      case TWindowKind::LinkFollower: return "リンク";
     }
     return "MOKTUR";
   }

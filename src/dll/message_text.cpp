@@ -86,6 +86,13 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverMissing, "圧縮に使う zip が見つかりません。zip を入れてください。"},
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
+    {msg::kErrorUnsafeAnswerLine, "次の行があると予約が途中で終わるため、MOKファイルに書きませんでした:\n"},
+    {msg::kErrorAnswerForumCode, "このフォーラムコードはMOKファイルで別の指示と読まれるため、予約できません: "},
+    {msg::kErrorAnswerNumber, "発言番号が読み取れないため、予約できません: "},
+    {msg::kErrorProfileId, "会員ＩＤでない送り主のプロフィールは取得できません: "},
+    {msg::kErrorMemorySaveFailed, "記憶した発言を保存できませんでした。記憶したファイルはここに残してあります:\n"},
+    {msg::kErrorAddressBookReplace, "アドレス帳を書き換えられませんでした。元のアドレス帳はそのままです。"},
+    {msg::kErrorArchiveFailed, "ログを書き換えられませんでした。ログはそのままです。"},
     {msg::kErrorPostNoForum, "このフォーラムは巡回先にないため、発言を予約できません。"},
     {msg::kErrorRoomNumber, "会議室の番号が正しくありません。"},
     {msg::kErrorFileNumber, "ファイル番号を入れてください。"},
@@ -143,6 +150,7 @@ constexpr TEntry kCaptions[] = {
     // The program's own texts (900 and above).
     {msg::kCaptionEngine, "LEMBRAK"},
     {msg::kCaptionWarning, "警告"},
+    {msg::kCaptionBrowser, "ログブラウザ"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -243,6 +251,15 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
+    {msg::kTextTreeNotBuilt, "コメントツリーは、このバージョンではまだ使えません。"},
+    {msg::kTextRouteNotBuilt, "ルート検索は、このバージョンではまだ使えません。"},
+    {msg::kTextLogEditNotBuilt, "ログの抽出・削除・更新・転送と発言取消は、このバージョンではまだ使えません。ログはそのままです。"},
+    {msg::kTextSendersRefused, "会員ＩＤの形でない送り主は登録しませんでした。"},
+    {msg::kTextScanFound, "件の発言が見つかりました。"},
+    {msg::kTextArchiveKeepAsk, "古い発言を消します。消した発言は .BAK のファイルに残ります。よろしいですか？"},
+    {msg::kTextArchiveDeleteAsk, "このログをすべて消します。ログは .BAK のファイルに残ります。よろしいですか？"},
+    {msg::kTextArchiveDone, "ログを書き換えました。"},
+    {msg::kTextArchiveCount, "件の発言があります。"},
     {msg::kTextScanNotFound, "見つかりませんでした。"},
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/owl/controls.h"
 #include "platform/owl/dialog.h"
@@ -51,6 +52,11 @@ enum class TWindowKind {
   TitleList,        // the title list of a room, board or area of a forum (modeless, no parent)
   LibraryList,      // the file list of one library of a forum (modeless, no parent)
   SupplementViewer, // one supplementary description of a library file (modeless, parent the library list)
+  // Opened by the log browser's windows:
+  TextSearch,       // the library's text search over a list window's list box (modal; mainList, area)
+  IdSearch,         // the ID search over a list window's list box (modal; mainList)
+  IdGroupChoice,    // the mail group an ID registration goes to (modal; answer: its group file)
+  LinkFollower,     // the link follower of a link in a reader (modeless, parent the reader; texts)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -62,11 +68,14 @@ struct TWindowRequest {
   std::string title;               // log list and reader
   std::string path;                // log list and reader: the file shown
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
-  owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
+  owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list; the searches
+                                      // work on the list box of the window that opens them
   std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
   std::array<std::int16_t, 5> roomPath{};  // log list: the room in the forum's topic tree ({room, 0, 0, 0, 0})
   int position = 0;  // title and library lists: the row of the room or library in the opener's room list
   int listKind = 0;  // title list: 1 news, 2 conference room, 3 topic board, 4 board, other a further area
+  std::vector<std::string> texts;     // link follower: forum code, topic path, area text, numbers
+  std::string* answer = nullptr;      // modal choices: where the choice goes ("" when none was made)
 };
 
 class TWindowFactory {

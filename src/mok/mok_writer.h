@@ -62,6 +62,7 @@ class TMokWriter {
   static TMokWriteStatus CheckSelection(std::size_t selected, std::size_t limit = kMaxSelectedLines);
 
   // A batch: Open, any number of Write calls, Close. Close reports the first failure of the batch.
+  // A MOK file whose last line has no line end gets CR LF first, so a block never joins that line.
   TMokWriteStatus Open();
   bool Write(std::string_view text);
   // Each line followed by a line end.

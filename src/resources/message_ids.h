@@ -9,7 +9,13 @@ enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
+  kErrorReadLog = 4,             // a message of the log cannot be read
+  kErrorFileChoice = 5,          // the file dialog failed
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
+  kErrorTempFile = 7,            // a work file cannot be created
+  kErrorGroupFile = 8,           // a mail group's file cannot be opened
+  kErrorReadFile = 9,            // a title or reader file cannot be read
+  kErrorTreeTooMany = 10,        // a comment tree takes at most 64 lines
   kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
@@ -20,11 +26,14 @@ enum Error : int {
   kErrorTitleFileOpen = 64,      // a title file cannot be opened
   kErrorSaveFileOpen = 65,       // the file chosen to save into cannot be opened
   kErrorTooManyRooms = 66,       // a forum's stamp table has no free slot
+  kErrorMessageNotFound = 67,    // the reader cannot find the message it was asked to show
+  kErrorMessageUnreadable = 68,  // the reader cannot read a message's header
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorTooManyMessages = 106,   // a log holds more than 800 messages: the first 800 are listed
   kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
@@ -49,6 +58,13 @@ enum Error : int {
   kErrorArchiverMissing = 955,   // the zip program is not installed
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
+  kErrorUnsafeAnswerLine = 1000,   // a line would end an answer block early (the line follows)
+  kErrorAnswerForumCode = 1001,    // the forum code cannot head a block (the code follows)
+  kErrorAnswerNumber = 1002,       // the message number is no number (it follows)
+  kErrorProfileId = 1003,          // the sender is no member ID (it follows)
+  kErrorMemorySaveFailed = 1004,   // the memorised messages were not saved (the kept file follows)
+  kErrorAddressBookReplace = 1005, // the address book could not be replaced; it is unchanged
+  kErrorArchiveFailed = 1006,      // the log could not be rewritten; it is unchanged
   kErrorPostNoForum = 1030,      // a post names a forum that is not among the patrol entries
   kErrorRoomNumber = 1031,       // a room or board number outside 1-21 (or the board area's range)
   kErrorFileNumber = 1032,       // a download needs a file number
@@ -74,7 +90,9 @@ enum Caption : int {
   kCaptionFirstPatrol = 2,    // the first-run patrol
   kCaptionConfirm = 3,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
+  kCaptionIdRegistration = 6,
   kCaptionCaution = 7,
+  kCaptionLogUpdate = 8,
   kCaptionUpdateTitleList = 10,
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
@@ -95,10 +113,14 @@ enum Caption : int {
   // The program's own.
   kCaptionEngine = 900,       // the engine window's boxes
   kCaptionWarning = 950,      // warnings of the log archive
+  kCaptionBrowser = 1000,     // the log browser's notices
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextSaveMemorised = 5,        // save the memorised messages?
+  kTextGatewayMail = 6,          // mail from a gateway cannot be registered
+  kTextGoOn = 7,                 // go on? (the ID registration)
   kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
@@ -106,7 +128,12 @@ enum Text : int {
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
   kTextMakeCsv = 29,             // save the list as a CSV file?
+  kTextClipCopyAsk = 30,         // copy the lines to the clipping file?
+  kTextClipDeleteAsk = 31,       // delete the clipping file?
+  kTextMokLinesAsk = 35,         // write these instructions into the MOK file?
+  kTextLinkRegisterAsk = 36,     // register the message in the link file?
   kTextLinkWritten = 37,         // the link is in the link file
+  kTextLinksInsertAsk = 38,      // quote the registered links?
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
@@ -157,6 +184,15 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
+  kTextTreeNotBuilt = 1000,       // the comment tree
+  kTextRouteNotBuilt = 1001,      // the route search
+  kTextLogEditNotBuilt = 1002,    // keeping, deleting, rewriting and moving messages, cancellations
+  kTextSendersRefused = 1003,     // senders without a member ID were not registered
+  kTextScanFound = 1005,          // the body search found messages (their count precedes)
+  kTextArchiveKeepAsk = 1006,     // delete the old messages of the log?
+  kTextArchiveDeleteAsk = 1007,   // delete the whole log?
+  kTextArchiveDone = 1008,        // the log was rewritten
+  kTextArchiveCount = 1009,       // the log's message count (the count precedes)
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list

@@ -1,4 +1,5 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
+#include "resources/browser_library_templates.h"
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
 #include "resources/help_texts.h"
@@ -15,6 +16,8 @@
 #include "resources/settings_notebook_templates.h"
 #include "resources/room_list_template.h"
 #include "resources/search_dialog_templates.h"
+#include "resources/log_list_template.h"
+#include "resources/reader_template.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
 
@@ -40,6 +43,9 @@ const TTemplateRegistry& ProgramResources() {
     AddLibraryListTemplate(r);
     AddSearchDialogTemplates(r);
     AddIdSelTemplates(r);
+    AddLogListTemplates(r);
+    AddReaderTemplates(r);
+    AddBrowserLibraryTemplates(r);
     return r;
   }();
   return registry;

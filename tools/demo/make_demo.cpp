@@ -61,7 +61,9 @@ void WriteStore(const fs::path& home) {
   store.Forum("FBOOK", "＜読書フォーラム＞").Room(1, "新刊案内").Messages(1, 2);
   store.Mail({{.id = "XYZ00001", .handle = "友人", .subject = "お元気ですか", .body = "近いうちに会いましょう。"}});
   store.News({{.subject = "今週のお知らせ", .body = "新しいフォーラムが開設されました。"}});
-  store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"}});
+  store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"},
+                             {.id = "DEF05678", .subject = "参加します", .body = "楽しみにしています。"},
+                             {.id = "GHI09876", .subject = "場所について", .body = "駅からの道を教えてください。"}});
   store.Bill();
   store.AreaLog("prof", "ハンドル：デモ会員\n");
 }

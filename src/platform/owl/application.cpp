@@ -155,6 +155,17 @@ void TApplication::Activate(TWindow* window) {
   Changed();
 }
 
+void TApplication::SetMaximizedClientSize(TPoint pixels) {
+  const TPoint old = MaximizedClientSize();
+  maximizedClient_ = pixels;
+  Changed();
+  if (old == pixels) return;
+  const LPARAM size = static_cast<LPARAM>(MakeWParam(static_cast<unsigned>(pixels.x), static_cast<unsigned>(pixels.y)));
+  for (const auto& [hwnd, window] : windows_) {
+    if (window->IsMaximized()) PostMessage(hwnd, WM_SIZE, SIZE_MAXIMIZED, size);
+  }
+}
+
 TDialog* TApplication::ModalDialog() const { return modal_.empty() ? nullptr : modal_.back(); }
 
 HWND TApplication::RegisterWindow(TWindow* window) {

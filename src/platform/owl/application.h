@@ -124,6 +124,11 @@ class TApplication {
   TDialog* ModalDialog() const;
   TPoint DesktopSize() const { return desktopSize_; }
   void SetDesktopSize(TPoint pixels) { desktopSize_ = pixels; Changed(); }
+  // The client area in pixels of a window shown maximized (the desktop less what the front-end
+  // draws around such a window); the desktop size until the front-end sets it. A change posts
+  // WM_SIZE (SIZE_MAXIMIZED, width and height in lParam) to every window shown maximized.
+  TPoint MaximizedClientSize() const { return maximizedClient_.value_or(desktopSize_); }
+  void SetMaximizedClientSize(TPoint pixels);
 
   // ---- timers ----
   bool SetTimer(HWND hwnd, unsigned id, unsigned ms);
@@ -185,6 +190,7 @@ class TApplication {
   std::vector<TTimer> timers_;
   HWND nextHandle_ = 1;
   TPoint desktopSize_{1024, 768};
+  std::optional<TPoint> maximizedClient_;
   TCursor cursor_ = TCursor::Arrow;
   TIcon classIcon_ = 0;
   bool quit_ = false;

@@ -114,6 +114,13 @@ void TDialog::Destroy(int retValue) {
   TWindow::Destroy(retValue);
 }
 
+void TDialog::ResizeClient(int width, int height) {
+  if (!loaded_ || !IsWindow()) return;
+  loaded_->width = width;
+  loaded_->height = height;
+  SetClientRect(TRect{0, 0, width * kPixelsPerUnitX, height * kPixelsPerUnitY});
+}
+
 void TDialog::SetControlsFont(const TFont& font, int first, int last) {
   for (int id = first; id <= last; ++id) {
     if (TControlState* c = MutableControl(id)) c->font = font;

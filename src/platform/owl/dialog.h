@@ -41,6 +41,10 @@ class TDialog : public TWindow {
   // the font first.
   virtual bool EvInitDialog(HWND focus);
 
+  // A dialog that lays itself out for the space it gets (a maximized window): its client becomes
+  // `width`×`height` dialog units. Does nothing before the window exists.
+  void ResizeClient(int width, int height);
+
   // Gives `font` to every control with an id in [first, last] (WM_SETFONT); ids the template lacks
   // are skipped.
   void SetControlsFont(const TFont& font, int first = 1, int last = 299);

@@ -190,6 +190,11 @@ bool TUserInput::ClickSurface(TWindow& window, bool right) {
   return true;
 }
 
+bool TUserInput::Accelerator(TWindow& window, bool virtualKey, unsigned key) {
+  const int command = window.AcceleratorCommand(virtualKey, key);
+  return command != 0 && Command(window, command);
+}
+
 bool TUserInput::FocusNext(TWindow& window, bool forward) {
   if (!window.IsWindow()) return false;
   const auto& list = window.Controls();

@@ -40,6 +40,9 @@ class TUserInput {
   static bool FocusNext(TWindow& window, bool forward = true);
   // A mouse click on the window's own surface (not on a control): WM_LBUTTONDOWN or WM_RBUTTONDOWN.
   static bool ClickSurface(TWindow& window, bool right = false);
+  // A key of the window's accelerator table: its command (WM_COMMAND, code 0). False when the table
+  // has no such key.
+  static bool Accelerator(TWindow& window, bool virtualKey, unsigned key);
   // The close box: WM_CLOSE.
   static bool Close(TWindow& window);
 };

@@ -167,6 +167,13 @@ void TWindow::Invalidate() {
   if (app && IsWindow()) app->RequestPaint(handle_);
 }
 
+int TWindow::AcceleratorCommand(bool virtualKey, unsigned key) const {
+  for (const TAccelerator& a : accelerators_) {
+    if (a.virtualKey == virtualKey && a.key == key) return a.command;
+  }
+  return 0;
+}
+
 void TWindow::SetMenu(TMenu menu) {
   menu_ = std::make_unique<TMenu>(std::move(menu));
   Changed();

@@ -20,6 +20,20 @@ class TApplication;
 enum : unsigned { WPF_SETMINPOSITION = 0x0001 };
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5,
              SW_MINIMIZE = 6, SW_RESTORE = 9 };
+// wParam of WM_SIZE: the window is shown maximized (lParam: client width and height in pixels).
+enum : WPARAM { SIZE_MAXIMIZED = 2 };
+
+// Virtual keys of the accelerator table (the Windows codes); a plain character stands for itself.
+enum : unsigned { VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22 };
+
+// One entry of a window's accelerator table: a key that sends a command to the window whatever
+// control has the focus (the class library's accelerators).
+struct TAccelerator {
+  bool virtualKey = false;  // key is a VK_ code; else an ASCII character
+  unsigned key = 0;
+  int command = 0;
+  friend bool operator==(const TAccelerator&, const TAccelerator&) = default;
+};
 
 struct TWindowPlacement {
   unsigned flags = 0;
@@ -89,8 +103,11 @@ class TWindow {
   const TWindowPlacement& Placement() const { return placement_; }
   bool GetWindowPlacement(TWindowPlacement& out) const;
   bool SetWindowPlacement(const TWindowPlacement& placement);
+  // SW_SHOWMAXIMIZED: the window fills the space the front-end gives maximized windows (see
+  // TApplication::MaximizedClientSize); it gets WM_SIZE when that space changes.
   void Show(int showCmd);
   bool IsVisible() const { return placement_.showCmd != SW_HIDE; }
+  bool IsMaximized() const { return placement_.showCmd == SW_SHOWMAXIMIZED; }
   bool IsIconic() const { return placement_.showCmd == SW_SHOWMINIMIZED || placement_.showCmd == SW_MINIMIZE; }
   TIcon Icon() const { return icon_; }
   void SetIcon(TIcon icon);
@@ -105,6 +122,12 @@ class TWindow {
   const std::optional<TPictureDraw>& Picture() const { return picture_; }
   void DrawPicture(int bitmap, TRect rect);
   void Invalidate();  // asks for a WM_PAINT
+
+  // The keys that send commands to this window before its focused control sees them.
+  void SetAccelerators(std::vector<TAccelerator> table) { accelerators_ = std::move(table); }
+  const std::vector<TAccelerator>& Accelerators() const { return accelerators_; }
+  // The command of a key in the table, 0 when it has none.
+  int AcceleratorCommand(bool virtualKey, unsigned key) const;
 
   const TMenu* Menu() const { return menu_.get(); }
   // For changes (check, grey, retitle): marks the model changed. Null without a menu.
@@ -148,6 +171,7 @@ class TWindow {
   TRect clientRect_;
   std::optional<TPictureDraw> picture_;
   std::unique_ptr<TMenu> menu_;
+  std::vector<TAccelerator> accelerators_;
   std::vector<TControlState> controls_;
   int focusId_ = 0;
   bool destroying_ = false;

@@ -144,7 +144,7 @@ bool Accelerator(owl::TWindow& w, char32_t ch) {
 bool MoveWindowKey(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TKeyAction& key) {
   owl::TWindow* w = app.ActiveWindow();
   const TWindowPlace* p = w ? layout.Find(w) : nullptr;
-  if (!p || p->main) {
+  if (!p || p->main || p->maximized) {
     view.moving = false;
     return false;
   }
@@ -181,7 +181,7 @@ std::optional<bool> WindowKey(owl::TApplication& app, TViewState& view, const TS
     }
     case TAction::MoveWindow: {
       const TWindowPlace* p = top ? layout.Find(top) : nullptr;
-      if (!p || p->main) return false;
+      if (!p || p->main || p->maximized) return false;
       view.moving = true;
       return true;
     }
@@ -193,12 +193,39 @@ std::optional<bool> WindowKey(owl::TApplication& app, TViewState& view, const TS
 // Alt+letter: a control of the window, else (with no modal dialog) a popup of the menu bar.
 bool AcceleratorKey(owl::TApplication& app, TViewState& view, owl::TWindow& w, char32_t ch) {
   if (Accelerator(w, ch)) return true;
-  owl::TWindow* main = MenuBarOwner(app);
-  if (!app.ModalDialog() && main && main->Menu()) {
-    int item = detail::MenuBarAccelerator(*main->Menu(), ch);
+  owl::TWindow* bar = MenuBarWindow(app);
+  if (!app.ModalDialog() && bar) {
+    int item = detail::MenuBarAccelerator(*bar->Menu(), ch);
     if (item >= 0) return detail::OpenMenu(app, view, item);
   }
   return false;
+}
+
+// A key of the window's accelerator table, unless the focused control takes it itself: a text field
+// its characters, blanks and page keys, a button its Space. Nullopt when the table does not take it.
+std::optional<bool> TableKey(owl::TWindow& w, const TControlState* c, const TKeyAction& key) {
+  bool virtualKey = true;
+  unsigned code = 0;
+  switch (key.action) {
+    case TAction::PageUp: code = owl::VK_PRIOR; break;
+    case TAction::PageDown: code = owl::VK_NEXT; break;
+    case TAction::Space: code = owl::VK_SPACE; break;
+    case TAction::Char:
+      if (key.ch >= 0x80) return std::nullopt;
+      virtualKey = false;
+      code = static_cast<unsigned>(key.ch);
+      break;
+    default: return std::nullopt;
+  }
+  if (c && CanFocus(*c)) {
+    const bool text = c->kind == TControlKind::Edit ||
+                      (c->kind == TControlKind::ComboBox && !(c->style & owl::CS_DROPDOWNLIST));
+    const bool press = c->kind == TControlKind::Button || c->kind == TControlKind::DefButton ||
+                       c->kind == TControlKind::CheckBox || c->kind == TControlKind::RadioButton;
+    if (text || (press && key.action == TAction::Space)) return std::nullopt;
+  }
+  if (w.AcceleratorCommand(virtualKey, code) == 0) return std::nullopt;
+  return TUserInput::Accelerator(w, virtualKey, code);
 }
 
 // What each kind of focused control does with a key: true or false when it took or refused the
@@ -333,6 +360,7 @@ bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& 
     default: break;
   }
   const TControlState* c = w.Control(w.FocusId());
+  if (std::optional<bool> done = TableKey(w, c, key)) return *done;
   if (c && CanFocus(*c)) {
     if (std::optional<bool> done = ControlKey(app, view, layout.Find(top), w, *c, key)) return *done;
   }

@@ -16,6 +16,7 @@ struct TMouseEvent {
   int x = 0;
   int y = 0;
   TKind kind = Click;
+  bool right = false;  // the right button (a click on the window's surface is WM_RBUTTONDOWN)
 };
 
 // Every call takes a layout computed after the model last changed; after a call the layout (and any

@@ -1,4 +1,4 @@
-// Keys and choices in the open menu of the main window.
+// Keys and choices in the open menu of the menu bar (the active window's menu, else the main window's).
 #include <algorithm>
 
 #include "platform/owl/user_input.h"
@@ -45,12 +45,12 @@ int MenuBarAccelerator(const owl::TMenu& menu, char32_t ch) {
 }
 
 bool OpenMenu(owl::TApplication& app, TViewState& view, int item) {
-  owl::TWindow* main = MenuBarOwner(app);
-  if (!main || !main->IsWindow() || !main->Menu() || main->Menu()->Items().empty() || !Reachable(app, main)) return false;
-  const owl::TMenu& menu = *main->Menu();
+  owl::TWindow* owner = MenuBarWindow(app);
+  if (!owner || owner->Menu()->Items().empty() || !Reachable(app, owner)) return false;
+  const owl::TMenu& menu = *owner->Menu();
   item = std::clamp(item, 0, static_cast<int>(menu.Items().size()) - 1);
   view.menu.open = true;
-  view.menu.window = main->Handle();
+  view.menu.window = owner->Handle();
   OpenAt(view, menu, item);
   return true;
 }

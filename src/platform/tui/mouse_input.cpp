@@ -106,7 +106,12 @@ bool ControlClick(TViewState& view, const TWindowPlace& p, const TMouseEvent& e,
     owl::TComboBox(&w, c.id).ShowList(false);
   }
   const TControlState* c = ControlAt(p, e.x, e.y);
-  if (!c) return false;
+  // The window's own surface: WM_LBUTTONDOWN, or WM_RBUTTONDOWN for the right button, which
+  // controls ignore.
+  if (!c || (c->kind == TControlKind::Static || c->kind == TControlKind::GroupBox)) {
+    return !p.main && e.kind != TMouseEvent::DoubleClick && TUserInput::ClickSurface(w, e.right);
+  }
+  if (e.right) return true;
   switch (c->kind) {
     case TControlKind::Button:
     case TControlKind::DefButton:
@@ -195,7 +200,7 @@ bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout
   bool click = e.kind == TMouseEvent::Click || e.kind == TMouseEvent::DoubleClick || e.kind == TMouseEvent::Press;
   if (view.menu.open) return click ? MenuClick(app, view, layout, e) : true;
   if (click && e.y == 0) {
-    owl::TWindow* main = MenuBarOwner(app);
+    owl::TWindow* main = MenuBarWindow(app);
     if (!main || !main->Menu()) return false;
     auto cells = MenuBarCells(*main->Menu());
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -209,8 +214,9 @@ bool TInput::Mouse(owl::TApplication& app, TViewState& view, const TScreenLayout
   if (e.kind == TMouseEvent::WheelUp || e.kind == TMouseEvent::WheelDown) return Wheel(app, view, *p->controls, *p, e);
   if (!p->active) app.Activate(p->window);
   if (!p->main && e.y == p->outer.y) {
+    if (e.right) return true;
     if (e.x >= p->outer.Right() - 4 && e.x < p->outer.Right() - 1) return TUserInput::Close(*p->window);
-    if (e.kind == TMouseEvent::Press) view.drag = std::make_pair(p->window->Handle(), owl::TPoint{e.x, e.y});
+    if (e.kind == TMouseEvent::Press && !p->maximized) view.drag = std::make_pair(p->window->Handle(), owl::TPoint{e.x, e.y});
     return true;
   }
   return ControlClick(view, *p, e, layout.Rows());

@@ -111,13 +111,14 @@ std::optional<owl::TPoint> TPainter::Paint(const owl::TApplication& app, const T
     PaintWindow(grid, p, view, colors_, layout.Rows(), own);
     if (p.active) cursor = own;
   }
-  // The menu bar shows the main window's menu, or the active list window's; an open menu draws
-  // over everything.
-  const owl::TWindow* main = MenuBarOwner(app);
-  const owl::TMenu* menu = main && main->IsWindow() ? main->Menu() : nullptr;
+  // The menu bar shows the active window's menu (else the main window's) with the main window's
+  // caption; an open menu draws over everything.
+  const owl::TWindow* main = app.MainWindow();
+  const owl::TWindow* bar = MenuBarWindow(app);
+  const owl::TMenu* menu = bar ? bar->Menu() : nullptr;
   std::string caption = main && main->IsWindow() ? main->Caption() : app.Name();
   if (app.Cursor() == owl::TCursor::Wait) caption = "処理中… " + caption;  // the hourglass
-  bool ours = main && view.menu.window == main->Handle();
+  bool ours = bar && view.menu.window == bar->Handle();
   PaintMenuBar(grid, menu, view.menu, ours, caption, layout.Columns());
   if (view.menu.open) {
     const owl::TWindow* owner = app.GetWindow(view.menu.window);

@@ -25,6 +25,13 @@ int ShownWidth(std::string_view s) {
 
 }  // namespace
 
+owl::TWindow* MenuBarWindow(const owl::TApplication& app) {
+  owl::TWindow* active = app.ActiveWindow();
+  if (active && active->IsWindow() && active->Menu() && !active->Menu()->Items().empty()) return active;
+  owl::TWindow* main = app.MainWindow();
+  return main && main->IsWindow() && main->Menu() ? main : nullptr;
+}
+
 owl::TPoint ClientUnits(const owl::TWindow& window) {
   const owl::TWindow& w = ControlsOf(window);
   if (auto* dialog = dynamic_cast<const owl::TDialog*>(&w); dialog && dialog->LoadedTemplate()) {
@@ -94,6 +101,12 @@ void TScreenLayout::Compute(const owl::TApplication& app, const TViewState& view
       p.client = p.outer;
       p.scale = TUnitScale(units.x, units.y, p.client.width, p.client.height);
       p.scale.KeepRowsApart(tops);
+    } else if (w->IsMaximized()) {
+      p.maximized = true;
+      p.outer = TCellRect{0, 1, columns, std::max(3, rows - 1)};
+      p.scale = TUnitScale(units.x, units.y, std::max(1, columns - 2), std::max(1, rows - 3));
+      p.scale.KeepRowsApart(tops);
+      p.client = TCellRect{1, 2, p.scale.Columns(), p.scale.Rows()};
     } else {
       p.scale = TUnitScale(units.x, units.y, std::max(1, columns - 2), std::max(1, rows - 3));
       p.scale.KeepRowsApart(tops);
@@ -126,12 +139,6 @@ const TWindowPlace* TScreenLayout::At(int x, int y) const {
     if (it->outer.Contains(x, y)) return &*it;
   }
   return nullptr;
-}
-
-owl::TWindow* MenuBarOwner(const owl::TApplication& app) {
-  owl::TWindow* active = app.ActiveWindow();
-  if (active && active->IsWindow() && active->Menu() && !active->Menu()->Items().empty()) return active;
-  return app.MainWindow();
 }
 
 std::vector<std::pair<int, int>> MenuBarCells(const owl::TMenu& menu) {

@@ -41,6 +41,7 @@ struct TWindowPlace {
   TCellRect client;                  // where the controls go
   TUnitScale scale{1, 1, 1, 1};
   bool main = false;                 // fills the screen under the menu bar
+  bool maximized = false;            // a window shown maximized: fills the screen with its border
   bool active = false;
   // A control's cells on the screen.
   TCellRect ControlRect(const owl::TControlState& c) const;
@@ -63,6 +64,10 @@ class TScreenLayout {
   int rows_ = 0;
 };
 
+// The window whose menu the menu bar shows: the active window when it has a menu of its own,
+// else the main window (null when neither has one).
+owl::TWindow* MenuBarWindow(const owl::TApplication& app);
+
 // The dialog-unit size of the window's client: the template's size, else its client rectangle.
 owl::TPoint ClientUnits(const owl::TWindow& window);
 // The window whose controls a desktop window shows (a frame's client, else the window).
@@ -74,9 +79,6 @@ int ShownRows(const TWindowPlace& place, const owl::TControlState& c);
 TCellRect DropDownRect(const TWindowPlace& place, const owl::TControlState& c, int screenRows);
 // The first row shown in a dropped list of `height` rows: the highlighted row stays in view.
 int DropDownTop(const owl::TControlState& c, int height);
-// The window whose menu the menu bar shows: the active window when it has a menu of its own (a
-// list window's), else the main window.
-owl::TWindow* MenuBarOwner(const owl::TApplication& app);
 // The menu bar's title cells: x and width of each top item.
 std::vector<std::pair<int, int>> MenuBarCells(const owl::TMenu& menu);
 // The box of a popup at depth d of an open menu (depth 1 is the bar's popup).

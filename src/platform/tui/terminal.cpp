@@ -155,8 +155,8 @@ bool TTerminal::Start(owl::TApplication& app) {
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(25);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON4_PRESSED |
-                BUTTON5_PRESSED,
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON3_PRESSED |
+                BUTTON3_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED,
             nullptr);
   mouseinterval(200);
   colors_ = 0;
@@ -193,6 +193,8 @@ void TTerminal::Resized(owl::TApplication& app) {
   getmaxyx(stdscr, rows, columns);
   grid_.Resize(columns, rows);
   app.SetDesktopSize(DesktopPixels(columns, rows));
+  // A maximized window keeps the menu bar above it and its border around it.
+  app.SetMaximizedClientSize(DesktopPixels(std::max(1, columns - 2), std::max(1, rows - 3)));
   clearok(stdscr, TRUE);
   dirty_ = true;
 }
@@ -332,6 +334,7 @@ bool TTerminal::Idle(owl::TApplication& app) {
       else if (m.bstate & BUTTON1_RELEASED) e.kind = TMouseEvent::Release;
       else if (m.bstate & BUTTON4_PRESSED) e.kind = TMouseEvent::WheelUp;
       else if (m.bstate & BUTTON5_PRESSED) e.kind = TMouseEvent::WheelDown;
+      else if (m.bstate & (BUTTON3_PRESSED | BUTTON3_CLICKED)) e.right = true;  // one click, press or not
       else break;
       ok = TInput::Mouse(app, view_, layout_, e);
       break;

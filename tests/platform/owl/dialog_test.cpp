@@ -146,3 +146,40 @@ TEST(Dialog, VariantChoiceFollowsTheSizeClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that lays itself out for the maximized space and records each WM_SIZE.
+class TFillingDialog : public owl::TDialog {
+ public:
+  using owl::TDialog::TDialog;
+  std::vector<owl::LPARAM> sizes;
+  owl::LRESULT EvSize(owl::WPARAM kind, owl::LPARAM size) {
+    if (kind == owl::SIZE_MAXIMIZED) sizes.push_back(size);
+    ResizeClient(static_cast<int>(owl::LoWord(static_cast<std::uintptr_t>(size))) / 2,
+                 static_cast<int>(owl::HiWord(static_cast<std::uintptr_t>(size))) / 2);
+    return 0;
+  }
+  DECLARE_RESPONSE_TABLE(TFillingDialog);
+};
+DEFINE_RESPONSE_TABLE(TFillingDialog, owl::TDialog, EV_MESSAGE(owl::WM_SIZE, TFillingDialog::EvSize));
+
+TEST(Dialog, AMaximizedDialogHearsOfEachNewSizeAndTakesIt) {
+  owl_test::TModel model;
+  TFillingDialog maximized(nullptr, "DIALOG_1");
+  TFillingDialog normal(nullptr, "DIALOG_2");
+  ASSERT_TRUE(maximized.Create());
+  ASSERT_TRUE(normal.Create());
+  EXPECT_EQ(model.app.MaximizedClientSize(), model.app.DesktopSize());  // until the front-end says
+  maximized.Show(owl::SW_SHOWMAXIMIZED);
+  model.app.SetMaximizedClientSize({624, 336});
+  model.app.SetMaximizedClientSize({624, 336});  // no change: no message
+  model.app.RunUntilIdle();
+  ASSERT_EQ(maximized.sizes.size(), 1u);
+  EXPECT_EQ(maximized.LoadedTemplate()->width, 312);
+  EXPECT_EQ(maximized.LoadedTemplate()->height, 168);
+  EXPECT_EQ(maximized.ClientRect(), (owl::TRect{0, 0, 624, 336}));
+  EXPECT_TRUE(normal.sizes.empty());
+}
+
+}  // namespace
