@@ -109,6 +109,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorIdSetSaveFirst, "今の設定を保存できないため、ＩＤを切り替えませんでした: "},
     {msg::kErrorIdSetNotMoved, "ＩＤセットのファイルを移せませんでした: "},
     {msg::kErrorIdSetPrevious, "次の起動で使うＩＤセットを標準設定ファイルに記録できませんでした: "},
+    {msg::kErrorTransferSameLog, "転送先が今開いているログと同じです。転送しませんでした。"},
+    {msg::kErrorTransferNoTarget, "このログの転送先を決められません。転送しませんでした。"},
+    {msg::kErrorBodyBackup, "ログの控え（.BAK）を作れないため、書き換えませんでした。ログは元のままです。"},
+    {msg::kErrorBodyReplace, "ログを書き換えられませんでした。ログは元のままです。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -253,7 +257,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextNothingChosen, "一覧から選んでください。"},
     {msg::kTextTreeNotBuilt, "コメントツリーは、このバージョンではまだ使えません。"},
     {msg::kTextRouteNotBuilt, "ルート検索は、このバージョンではまだ使えません。"},
-    {msg::kTextLogEditNotBuilt, "ログの抽出・削除・更新・転送と発言取消は、このバージョンではまだ使えません。ログはそのままです。"},
     {msg::kTextSendersRefused, "会員ＩＤの形でない送り主は登録しませんでした。"},
     {msg::kTextScanFound, "件の発言が見つかりました。"},
     {msg::kTextArchiveKeepAsk, "古い発言を消します。消した発言は .BAK のファイルに残ります。よろしいですか？"},
@@ -265,6 +268,8 @@ constexpr TEntry kTexts[] = {
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
     {msg::kTextIdSetDeleted, "ＩＤセットを削除しました。ファイルは名前に .BAK を付けて残してあります。"},
+    {msg::kTextLogNotRewritten, "一覧とログの中身が合わないため、ログは書き換えていません。一覧を開き直してください。"},
+    {msg::kTextReaderFirst800, "一度に閲覧できるのは800件までです。最初の800件を開きます。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

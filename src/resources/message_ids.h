@@ -82,6 +82,11 @@ enum Error : int {
   kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
   kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
+  // Working on a log.
+  kErrorTransferSameLog = 1350,    // a transfer onto the log being moved from
+  kErrorTransferNoTarget = 1351,   // no place in the chosen tree for this log
+  kErrorBodyBackup = 1352,         // the old body cannot be kept as the backup: nothing rewritten
+  kErrorBodyReplace = 1353,        // the new body could not be put in place: the log is unchanged
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -123,6 +128,8 @@ enum Text : int {
   kTextGoOn = 7,                 // go on? (the ID registration)
   kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
+  kTextTooManyLines = 10,        // at most 799 lines at a time
+  kTextOthersNotCancelled = 11,  // other members' messages were left out of a cancellation
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
@@ -150,6 +157,7 @@ enum Text : int {
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextTransferAsk = 127,        // move the selected messages to the chosen log?
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
   kTextEnterKeyword = 139,       // an empty keyword
@@ -186,7 +194,6 @@ enum Text : int {
   kTextNothingChosen = 972,      // nothing selected in the list
   kTextTreeNotBuilt = 1000,       // the comment tree
   kTextRouteNotBuilt = 1001,      // the route search
-  kTextLogEditNotBuilt = 1002,    // keeping, deleting, rewriting and moving messages, cancellations
   kTextSendersRefused = 1003,     // senders without a member ID were not registered
   kTextScanFound = 1005,          // the body search found messages (their count precedes)
   kTextArchiveKeepAsk = 1006,     // delete the old messages of the log?
@@ -198,6 +205,8 @@ enum Text : int {
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
+  kTextLogNotRewritten = 1350,   // detail after error text 4: the list no longer matches the body
+  kTextReaderFirst800 = 1351,    // a reader takes 800 messages: the first 800 are opened
 };
 
 }  // namespace msg
