@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/browser_library_templates.h"
 #include "resources/check_mok_template.h"
+#include "resources/comment_tree_template.h"
 #include "resources/first_setup_templates.h"
 #include "resources/help_texts.h"
 #include "resources/id_sel_template.h"
@@ -46,6 +47,7 @@ const TTemplateRegistry& ProgramResources() {
     AddLogListTemplates(r);
     AddReaderTemplates(r);
     AddBrowserLibraryTemplates(r);
+    AddCommentTreeTemplates(r);
     return r;
   }();
   return registry;
