@@ -255,7 +255,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
-    {msg::kTextRouteNotBuilt, "ルート検索は、このバージョンではまだ使えません。"},
     {msg::kTextSendersRefused, "会員ＩＤの形でない送り主は登録しませんでした。"},
     {msg::kTextScanFound, "件の発言が見つかりました。"},
     {msg::kTextArchiveKeepAsk, "古い発言を消します。消した発言は .BAK のファイルに残ります。よろしいですか？"},

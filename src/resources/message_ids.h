@@ -192,7 +192,6 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
-  kTextRouteNotBuilt = 1001,      // the route search
   kTextSendersRefused = 1003,     // senders without a member ID were not registered
   kTextScanFound = 1005,          // the body search found messages (their count precedes)
   kTextArchiveKeepAsk = 1006,     // delete the old messages of the log?
