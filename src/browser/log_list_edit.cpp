@@ -133,7 +133,8 @@ void TBroListDialog::TransferLog() {
 
   TWaitCursor wait;
   const std::string& logDir = settings_.curLogPath.empty() ? settings_.logpath : settings_.curLogPath;
-  const std::optional<TTransferTarget> target = TransferTargetOf(logDir, bodyPath_, root);
+  // The log keeps its stored name in the other tree (a room's body FABC.M05, however the opener spelt it).
+  const std::optional<TTransferTarget> target = TransferTargetOf(logDir, StoredSpelling(bodyPath_), root);
   if (!target) {
     ErrorBox(msg::kErrorTransferNoTarget);
     return;

@@ -10,6 +10,7 @@
 
 #include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
@@ -180,7 +181,21 @@ fs::path KeepOldBody(const fs::path& body, const fs::path& backup) {
 
 }  // namespace
 
-std::string BodyBackupPath(std::string_view bodyPath) { return std::string(bodyPath) + ".BAK"; }
+std::string StoredSpelling(std::string_view path) {
+  const std::size_t slash = cp932::FindLastChar(path, '/');
+  const std::size_t backslash = cp932::FindLastChar(path, '\\');
+  std::size_t cut = 0;
+  if (slash != std::string_view::npos) cut = slash + 1;
+  if (backslash != std::string_view::npos && backslash + 1 > cut) cut = backslash + 1;
+  const std::string_view folder = path.substr(0, cut);
+  const std::string_view name = path.substr(cut);
+  if (name.empty() || name.find_first_of("*?") != std::string_view::npos) return std::string(path);
+  const std::vector<dosfs::DirEntry> found = dosfs::Find(path);
+  if (found.size() != 1 || found.front().isDirectory) return std::string(path);
+  return std::string(folder) + found.front().name;
+}
+
+std::string BodyBackupPath(std::string_view bodyPath) { return StoredSpelling(bodyPath) + ".BAK"; }
 
 TBodyRewriteResult RewriteBodyFile(const TBodyRewrite& rewrite) {
   TBodyRewriteResult result;

@@ -56,7 +56,10 @@ struct TBodyRewriteResult {
   std::size_t dropped = 0;
 };
 
-// "<body>.BAK": CODE.M05 -> CODE.M05.BAK, CLIP1 -> CLIP1.BAK.
+// The path with its file name spelt as the file is stored ("log/FPC/FPC.m01" for a stored FPC.M01
+// gives "log/FPC/FPC.M01"); as given when there is no such file.
+std::string StoredSpelling(std::string_view path);
+// "<body>.BAK" after the body's stored name: CODE.M05 -> CODE.M05.BAK, CLIP1 -> CLIP1.BAK.
 std::string BodyBackupPath(std::string_view bodyPath);
 
 // Checks every message's header first and changes nothing when one is not found or a file cannot be

@@ -153,7 +153,8 @@ TEST_F(LogEditTest, TransferMovesTheChosenMessagesAndKeepsEveryOtherOne) {
   settings_.oldlogname[0] = "&4:4月";
   const std::string path = store_.Path("FABC/FABC.M01");
   const std::string old = ReadBytes(path);
-  TBroListDialog& list = OpenWithFactory("MES", path, {1, 0, 0, 0, 0});
+  // The room list names a body with a lower-case extension; the files made keep the stored name.
+  TBroListDialog& list = OpenWithFactory("MES", store_.Path("FABC/FABC.m01"), {1, 0, 0, 0, 0});
   const std::vector<std::string> messages = Messages(list, old);
   Select(list, {4});
   drv_->Click(list, res::kListDelete);  // message 1 leaves the list but not the log

@@ -115,6 +115,9 @@ TEST_F(BodyRewriteTest, TheBackupIsNamedAfterTheWholeBodyName) {
   EXPECT_EQ(BodyBackupPath("log/FABC/FABC.M05"), "log/FABC/FABC.M05.BAK");
   EXPECT_EQ(BodyBackupPath("log/CLIP1"), "log/CLIP1.BAK");
   EXPECT_EQ(BodyBackupPath("log/mail"), "log/mail.BAK");
+  // The backup follows the body's stored name, however the body was named to the rewrite.
+  WriteBytes(Body(), fixture_.Bytes());
+  EXPECT_EQ(BodyBackupPath(dir_ / "fabc.m05"), (dir_ / "FABC.M05") + ".BAK");
   // A backup spelt in another case is the same file and is replaced.
   WriteBytes(Body(), fixture_.Bytes());
   WriteBytes(dir_ / "fabc.m05.bak", "older backup");
