@@ -27,6 +27,9 @@ void WriteSettings(const fs::path& home) {
   ini += "logpath=" + SettingsPath(home, "log") + "\r\n";
   ini += "mokpath=" + SettingsPath(home, "mok") + "\r\n";
   ini += "downpath=" + SettingsPath(home, "download") + "\r\n";
+  // Last month's folder, so a log's messages can be moved there (ログ転送).
+  ini += "oldlogcommon=" + SettingsPath(home, "oldlog") + "\r\n";
+  ini += "oldlogpath1=" + SettingsPath(home, "oldlog/1996_02") + "\r\noldlogname1=&2:2月\r\n";
   ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\n\r\n";
   // Course 1 patrols two forums, so the course buttons have something to show.
   ini += "[ACCESSLIST]\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n\r\n";
