@@ -10,16 +10,23 @@ enum Error : int {
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
+  kErrorSwapFile = 7,            // the work file _idsrc.tmp cannot be created
+  kErrorGroupFileOpen = 8,       // a mail group's file cannot be opened
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
+  kErrorNoRecipient = 58,        // no ID selected to mail to
+  kErrorNoIdChosen = 59,         // no ID selected
+  kErrorSignatureTooLong = 61,   // a group's signature is longer than the address book shows
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorEntriesCapped = 139,     // an address book shows 800 entries
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -44,6 +51,16 @@ enum Error : int {
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  kErrorSignatureMark = 1260,      // a signature line "!@#" would end the signature of the group file
+  kErrorGroupFileWrite = 1261,     // a mail group's file cannot be written
+  kErrorMoveIntoOwnGroup = 1262,   // IDs are moved into another group only
+  kErrorGroupMoveFailed = 1263,    // the move failed; the target group is as it was
+  kErrorOtherAddressBooksOpen = 1264,  // a group is deleted only while no other address book is open
+  kErrorGroupDeleteFailed = 1265,  // the group's file cannot be set aside as deleted.def
+  kErrorFileMissing = 1266,        // a file to insert or to send cannot be opened (its path follows)
+  kErrorAddressId = 1267,          // an ID is a member ID or INET: and an address
+  kErrorGroupNameEmpty = 1268,     // no group name typed
+  kErrorAddressBookFull = 1269,    // an address book holds 800 entries
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -53,6 +70,7 @@ enum Caption : int {
   kCaptionConfirm = 3,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionCaution = 7,
+  kCaptionDelete = 9,         // removing IDs and deleting a whole group
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
@@ -76,11 +94,15 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextExecute = 4,              // go ahead?
+  kTextContinue = 7,             // go on?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextSendFileNotGiven = 27,    // binary mail: no file given
+  kTextCancelMail = 28,          // reserve the cancellation of sent mail?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
@@ -135,6 +157,9 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  kTextSendersRefused = 1270,       // mail log senders whose ID cannot be used (the count follows)
+  kTextEntriesSkipped = 1271,       // selected entries without a usable ID (the count follows)
+  kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
 };
 
 }  // namespace msg

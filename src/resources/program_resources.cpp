@@ -7,6 +7,7 @@
 #include "resources/keyword_editor_template.h"
 #include "resources/library_templates.h"
 #include "resources/log_archive_templates.h"
+#include "resources/mail_group_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/new_title_template.h"
 #include "resources/option_page_templates.h"
@@ -31,6 +32,7 @@ const TTemplateRegistry& ProgramResources() {
     AddSettingsNotebookTemplates(r);
     AddOptionPageTemplates(r);
     AddFirstSetupTemplates(r);
+    AddMailGroupTemplates(r);
     return r;
   }();
   return registry;
