@@ -67,6 +67,8 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::ForumOptions: return "フォーラムオプション";
       case TWindowKind::AutoRegistration:
       case TWindowKind::LogRegistration: return "フォーラム自動登録";
+      case TWindowKind::MailGroupChoice:
+      case TWindowKind::MailGroupIdChoice: return "グループリスト";
     }
     return "MOKTUR";
   }

@@ -46,6 +46,9 @@ enum class TWindowKind {
   ForumOptions,      // the forum options of every forum (modal)
   AutoRegistration,  // forum registration from a captured log, with options (modal; uses mainList)
   LogRegistration,   // forum registration from a captured log, the set-up's last step (modal)
+  // The mail groups' pickers, for the log list's sender registration and the access gift.
+  MailGroupChoice,   // a mail group (modal; the chosen group's file path into `result`, "" for none)
+  MailGroupIdChoice, // a mail group, then one of its IDs (modal; the chosen ID into `result`, "" for none)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -58,7 +61,7 @@ struct TWindowRequest {
   std::string path;                // log list and reader: the file shown
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
   owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
-  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
+  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none); mail group pickers
 };
 
 class TWindowFactory {
