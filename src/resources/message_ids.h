@@ -11,7 +11,6 @@ enum Error : int {
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorSwapFile = 7,            // the work file _idsrc.tmp cannot be created
-  kErrorGroupFileOpen = 8,       // a mail group's file cannot be opened
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off

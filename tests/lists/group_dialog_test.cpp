@@ -71,6 +71,10 @@ TEST_F(GroupDialogTest, ThePickersHandBackAnIdOrAGroupFile) {
   TWindowMakers makers;
   AddListWindows(makers);
   TCominit com(s_);
+  TWindowRequest groups;
+  groups.kind = TWindowKind::MailGroups;
+  groups.templateRef = "DIALOG_7";
+  EXPECT_NE(dynamic_cast<TGroupDialog*>(makers.Make(groups, s_, com).get()), nullptr);  // the main window's メール
   std::string result = "stale";
   TWindowRequest request;
   request.kind = TWindowKind::MailGroupIdChoice;
