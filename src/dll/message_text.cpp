@@ -35,7 +35,7 @@ constexpr TEntry kErrors[] = {
     {56, "タイマーを設定できません。タイマーは止めておきます。"},
     {58, "メールを送るＩＤを選んでください。"},
     {59, "ＩＤを選んでください。"},
-    {61, "署名が長すぎます。2048バイトまでを使います。"},
+    {61, "署名が長すぎるため、初めの部分だけを表示します。署名を直さなければ、残りもそのまま保存します。"},
     {62, "一度に処理できるのは799行までです。"},
     {63, "他の人の発言は予約しませんでした。"},
     {64, "タイトルファイルを開けません。"},
@@ -62,7 +62,7 @@ constexpr TEntry kErrors[] = {
     {116, "名前は会員ＩＤ（英数字8文字）で入れてください。"},
     {120, "記事番号を入れるか、「最新」を選んでください。"},
     {127, "巡回期間ファイルを作成できません。"},
-    {139, "801件目からは読み込みません（800件まで）。"},
+    {139, "801件目からは表示しません（800件まで）。表示しない分もそのまま保存します。"},
     {msg::kErrorWindowListFull, "開いているウィンドウが多すぎます。いくつか閉じてください。"},
     // The program's own texts (900 and above).
     {msg::kErrorEngineTimer, "通信エンジンのタイマーを設定できません。"},
@@ -109,6 +109,16 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorIdSetSaveFirst, "今の設定を保存できないため、ＩＤを切り替えませんでした: "},
     {msg::kErrorIdSetNotMoved, "ＩＤセットのファイルを移せませんでした: "},
     {msg::kErrorIdSetPrevious, "次の起動で使うＩＤセットを標準設定ファイルに記録できませんでした: "},
+    {msg::kErrorSignatureMark, "署名に「!@#」だけの行は使えません。その行を直してください。"},
+    {msg::kErrorGroupFileWrite, "メールグループのファイルに書き込めません。変更はまだ保存されていません。"},
+    {msg::kErrorMoveIntoOwnGroup, "同じグループには移動できません。ほかのグループを選んでください。"},
+    {msg::kErrorGroupMoveFailed, "ＩＤを移動できませんでした。移動先のグループは元のままです。"},
+    {msg::kErrorOtherAddressBooksOpen, "ほかのグループのメール編集を閉じてから、グループを削除してください。"},
+    {msg::kErrorGroupDeleteFailed, "グループのファイルを deleted.def にできません。グループは削除していません。"},
+    {msg::kErrorFileMissing, "次のファイルを開けません。何も予約していません: "},
+    {msg::kErrorAddressId, "ＩＤは英数字8文字の会員ＩＤか、「INET:」に続くアドレスで入れてください。"},
+    {msg::kErrorGroupNameEmpty, "グループ名を入れてください。"},
+    {msg::kErrorAddressBookFull, "1つのグループに登録できるＩＤは800件までです。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -265,6 +275,9 @@ constexpr TEntry kTexts[] = {
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
     {msg::kTextIdSetDeleted, "ＩＤセットを削除しました。ファイルは名前に .BAK を付けて残してあります。"},
+    {msg::kTextSendersRefusedCount, "ＩＤとして使えない送り主は登録しませんでした。その数: "},
+    {msg::kTextEntriesSkipped, "ＩＤのない行と、使えないＩＤの行は飛ばしました。その数: "},
+    {msg::kTextInetNoProfile, "インターネットのアドレスには会員情報取得を予約できないので、飛ばしました。その数: "},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -2,6 +2,7 @@
 // title and library lists for openers outside the room list, the new-title list and the keyword editor.
 #include "lists/lists_windows.h"
 
+#include "lists/group_dialog.h"
 #include "lists/keyword_editor_dialog.h"
 #include "lists/library_list_dialog.h"
 #include "lists/list_window_support.h"
@@ -53,5 +54,21 @@ void AddListWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::LibraryList, [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) {
     return std::make_unique<TLibDialog>(r.parent, r.templateRef, settings, ReaderOf(settings, r, true), r.index,
                                         r.position, r.title, &makers, &com);
+  });
+  makers.Add(TWindowKind::MailGroups, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<TGroupDialog>(r.parent, r.templateRef, settings);
+  });
+  makers.Add(TWindowKind::MailGroupChoice, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    if (r.result) r.result->clear();
+    return std::make_unique<TIdSetDialog>(r.parent, r.templateRef, settings, r.result);
+  });
+  // The log list's ID registration picks its group the same way; its choice goes to `answer`.
+  makers.Add(TWindowKind::IdGroupChoice, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    if (r.answer) r.answer->clear();
+    return std::make_unique<TIdSetDialog>(r.parent, r.templateRef, settings, r.answer);
+  });
+  makers.Add(TWindowKind::MailGroupIdChoice, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    if (r.result) r.result->clear();
+    return std::make_unique<TIdGroupDialog>(r.parent, r.templateRef, settings, r.result);
   });
 }

@@ -20,7 +20,9 @@ enum Error : int {
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
+  kErrorNoRecipient = 58,        // no ID selected to mail to
   kErrorChooseId = 59,           // no ID chosen (an ID search needs a selected line)
+  kErrorSignatureTooLong = 61,   // a group's signature is longer than the address book shows
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorTitleFileOpen = 64,      // a title file cannot be opened
@@ -32,9 +34,11 @@ enum Error : int {
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
   kErrorTooManyMessages = 106,   // a log holds more than 800 messages: the first 800 are listed
   kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
+  kErrorEntriesCapped = 139,     // an address book shows 800 entries
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -82,6 +86,16 @@ enum Error : int {
   kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
   kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
+  kErrorSignatureMark = 1260,      // a signature line "!@#" would end the signature of the group file
+  kErrorGroupFileWrite = 1261,     // a mail group's file cannot be written
+  kErrorMoveIntoOwnGroup = 1262,   // IDs are moved into another group only
+  kErrorGroupMoveFailed = 1263,    // the move failed; the target group is as it was
+  kErrorOtherAddressBooksOpen = 1264,  // a group is deleted only while no other address book is open
+  kErrorGroupDeleteFailed = 1265,  // the group's file cannot be set aside as deleted.def
+  kErrorFileMissing = 1266,        // a file to insert or to send cannot be opened (its path follows)
+  kErrorAddressId = 1267,          // an ID is a member ID or INET: and an address
+  kErrorGroupNameEmpty = 1268,     // no group name typed
+  kErrorAddressBookFull = 1269,    // an address book holds 800 entries
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -93,6 +107,7 @@ enum Caption : int {
   kCaptionIdRegistration = 6,
   kCaptionCaution = 7,
   kCaptionLogUpdate = 8,
+  kCaptionDelete = 9,         // removing IDs and deleting a whole group
   kCaptionUpdateTitleList = 10,
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
@@ -118,6 +133,7 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextExecute = 4,              // go ahead?
   kTextSaveMemorised = 5,        // save the memorised messages?
   kTextGatewayMail = 6,          // mail from a gateway cannot be registered
   kTextGoOn = 7,                 // go on? (the ID registration)
@@ -127,6 +143,8 @@ enum Text : int {
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextSendFileNotGiven = 27,    // binary mail: no file given
+  kTextCancelMail = 28,          // reserve the cancellation of sent mail?
   kTextMakeCsv = 29,             // save the list as a CSV file?
   kTextClipCopyAsk = 30,         // copy the lines to the clipping file?
   kTextClipDeleteAsk = 31,       // delete the clipping file?
@@ -198,6 +216,9 @@ enum Text : int {
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
+  kTextSendersRefusedCount = 1270,       // mail log senders whose ID cannot be used (the count follows)
+  kTextEntriesSkipped = 1271,       // selected entries without a usable ID (the count follows)
+  kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
 };
 
 }  // namespace msg

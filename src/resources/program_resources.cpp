@@ -10,6 +10,7 @@
 #include "resources/library_list_template.h"
 #include "resources/library_templates.h"
 #include "resources/log_archive_templates.h"
+#include "resources/mail_group_templates.h"
 #include "resources/main_window_template.h"
 #include "resources/title_list_template.h"
 #include "resources/option_page_templates.h"
@@ -46,6 +47,7 @@ const TTemplateRegistry& ProgramResources() {
     AddLogListTemplates(r);
     AddReaderTemplates(r);
     AddBrowserLibraryTemplates(r);
+    AddMailGroupTemplates(r);
     return r;
   }();
   return registry;
