@@ -87,6 +87,8 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
     {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
+    {msg::kErrorCodeReadsAsInstruction, "このフォーラムコードはMOKファイルで別の指示と読まれるため、登録できません。"},
+    {msg::kErrorLogFolderUnreadable, "ログのフォルダーを読めません。フォーラムの登録はそのままです。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -231,6 +233,9 @@ constexpr TEntry kTexts[] = {
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
+    {msg::kTextHandleChangeForumsOnly, "ハンドルの変更はフォーラムだけに予約できます。何も予約していません。"},
+    {msg::kTextCodesRefused, "次のフォーラムコードは使えないため、登録しませんでした:"},
+    {msg::kTextNoForumsListed, "一覧にフォーラムがありません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

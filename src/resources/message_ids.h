@@ -9,6 +9,7 @@ enum Error : int {
   kErrorMokFile = 1,             // the MOK file cannot be opened or written
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
+  kErrorFileChoice = 5,          // the file dialog could not choose a file
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
@@ -19,6 +20,7 @@ enum Error : int {
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorTableFull = 83,          // the forum, Home Party or Patio table has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
@@ -44,6 +46,8 @@ enum Error : int {
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  kErrorCodeReadsAsInstruction = 1200,  // a forum code that "*CODE" would turn into another instruction
+  kErrorLogFolderUnreadable = 1201,     // logpath cannot be listed: the forum table stays as it was
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -53,6 +57,10 @@ enum Caption : int {
   kCaptionConfirm = 3,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionCaution = 7,
+  kCaptionNewForum = 11,      // the new forum registration
+  kCaptionNewForumTitle = 12, // head of a registered forum's title (begins with "＜")
+  kCaptionHomePartyTitle = 13,  // head of a Home Party's title
+  kCaptionPatioTitle = 14,    // head of a Patio's title
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
@@ -82,6 +90,15 @@ enum Text : int {
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
   kTextLinkWritten = 37,         // the link is in the link file
+  kTextEnterForumCode = 39,      // no code typed
+  kTextForumKnown = 40,          // the forum is registered: register it again?
+  kTextAreaKnown = 41,           // the area is registered: replace its owner ID and password?
+  kTextAreaRegistered = 42,      // a Home Party or Patio was added
+  kTextFetchJoinedForums = 43,   // no joined-forum list: fetch it with the next patrol?
+  kTextJoinedForumsNext = 44,    // the next patrol fetches it
+  kTextFetchAllForums = 45,      // no all-forum list: fetch it with the next patrol?
+  kTextAllForumsNext = 46,       // the next patrol fetches it
+  kTextForumUnknown = 47,        // the forum is not registered: go on?
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
@@ -98,6 +115,7 @@ enum Text : int {
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextGiveLogFile = 131,        // no log file named
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
   kTextEnterKeyword = 139,       // an empty keyword
@@ -135,6 +153,9 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  kTextHandleChangeForumsOnly = 1200,  // a handle change is reserved for forums only: nothing written
+  kTextCodesRefused = 1201,         // codes of a captured log not registered (the codes follow)
+  kTextNoForumsListed = 1202,       // the forum list file names no forum
 };
 
 }  // namespace msg

@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
+#include "resources/forum_registration_templates.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
@@ -31,6 +32,7 @@ const TTemplateRegistry& ProgramResources() {
     AddSettingsNotebookTemplates(r);
     AddOptionPageTemplates(r);
     AddFirstSetupTemplates(r);
+    AddForumRegistrationTemplates(r);
     return r;
   }();
   return registry;
