@@ -56,8 +56,8 @@ void Enable(owl::TWindow* w, std::initializer_list<int> ids, bool on) {
   for (int id : ids) owl::TControl(w, id).EnableWindow(on);
 }
 
-// Deletes `to` and renames `from` to it; a missing file fails silently (the Part's clean-up is
-// best effort: the table entry goes all the same).
+// Deletes `to` and renames `from` to it; a missing file fails silently (the clean-up is best
+// effort: the table entry goes all the same).
 void Replace(const std::string& from, const std::string& to) {
   dosfs::Remove(to);
   dosfs::Rename(from, to);
