@@ -10,7 +10,7 @@ enum Error : int {
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorReadLog = 4,             // a message of the log cannot be read
-  kErrorFileChoice = 5,          // the file dialog failed
+  kErrorFileChoice = 5,          // a file could not be chosen
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorTempFile = 7,            // a work file cannot be created
   kErrorGroupFile = 8,           // a mail group's file cannot be opened
@@ -86,6 +86,8 @@ enum Error : int {
   kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
   kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
+  kErrorCodeReadsAsInstruction = 1200,  // a forum code that "*CODE" would turn into another instruction
+  kErrorLogFolderUnreadable = 1201,     // logpath cannot be listed: the forum table stays as it was
   kErrorSignatureMark = 1260,      // a signature line "!@#" would end the signature of the group file
   kErrorGroupFileWrite = 1261,     // a mail group's file cannot be written
   kErrorMoveIntoOwnGroup = 1262,   // IDs are moved into another group only
@@ -109,6 +111,10 @@ enum Caption : int {
   kCaptionLogUpdate = 8,
   kCaptionDelete = 9,         // removing IDs and deleting a whole group
   kCaptionUpdateTitleList = 10,
+  kCaptionNewForum = 11,      // the new forum registration
+  kCaptionNewForumTitle = 12, // head of a registered forum's title (begins with "＜")
+  kCaptionHomePartyTitle = 13,  // head of a Home Party's title
+  kCaptionPatioTitle = 14,    // head of a Patio's title
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
@@ -152,6 +158,15 @@ enum Text : int {
   kTextLinkRegisterAsk = 36,     // register the message in the link file?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextLinksInsertAsk = 38,      // quote the registered links?
+  kTextEnterForumCode = 39,      // no code typed
+  kTextForumKnown = 40,          // the forum is registered: register it again?
+  kTextAreaKnown = 41,           // the area is registered: replace its owner ID and password?
+  kTextAreaRegistered = 42,      // a Home Party or Patio was added
+  kTextFetchJoinedForums = 43,   // no joined-forum list: fetch it with the next patrol?
+  kTextJoinedForumsNext = 44,    // the next patrol fetches it
+  kTextFetchAllForums = 45,      // no all-forum list: fetch it with the next patrol?
+  kTextAllForumsNext = 46,       // the next patrol fetches it
+  kTextForumUnknown = 47,        // the forum is not registered: go on?
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
@@ -168,6 +183,7 @@ enum Text : int {
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextGiveLogFile = 131,        // no log file named
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
   kTextEnterKeyword = 139,       // an empty keyword
@@ -216,6 +232,9 @@ enum Text : int {
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
+  kTextHandleChangeForumsOnly = 1200,  // a handle change is reserved for forums only: nothing written
+  kTextCodesRefused = 1201,         // codes of a captured log not registered (the codes follow)
+  kTextNoForumsListed = 1202,       // the forum list file names no forum
   kTextSendersRefusedCount = 1270,       // mail log senders whose ID cannot be used (the count follows)
   kTextEntriesSkipped = 1271,       // selected entries without a usable ID (the count follows)
   kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)

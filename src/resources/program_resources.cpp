@@ -2,6 +2,7 @@
 #include "resources/browser_library_templates.h"
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
+#include "resources/forum_registration_templates.h"
 #include "resources/help_texts.h"
 #include "resources/id_sel_template.h"
 #include "resources/install_template.h"
@@ -48,6 +49,7 @@ const TTemplateRegistry& ProgramResources() {
     AddReaderTemplates(r);
     AddBrowserLibraryTemplates(r);
     AddMailGroupTemplates(r);
+    AddForumRegistrationTemplates(r);
     return r;
   }();
   return registry;

@@ -5,9 +5,13 @@
 #include "mainwindow/main_window.h"
 #include "settings/initial.h"
 #include "setup/access_point_table.h"
+#include "setup/auto_setup_dialog.h"
 #include "setup/first_setup_wizard.h"
+#include "setup/forum_options_dialog.h"
 #include "setup/id_sel_dialog.h"
 #include "setup/log_archive_dialogs.h"
+#include "setup/new_forum_dialog.h"
+#include "setup/period_dialog.h"
 #include "setup/settings_notebook.h"
 
 void AddSetupWindows(TWindowMakers& makers) {
@@ -32,4 +36,22 @@ void AddSetupWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::IdSelect, [](const TWindowRequest& r, TInitial&, TCominit& c) -> std::unique_ptr<owl::TDialog> {
     return std::make_unique<TIdSelDialog>(r.parent, r.templateRef, c);
   });
+  // Registering forums, their schedules and the forum options.
+  makers.Add(TWindowKind::NewForum, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
+    return std::make_unique<TNewForumDialog>(r.parent, r.templateRef, s);
+  });
+  makers.Add(TWindowKind::Schedule, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
+    return std::make_unique<TPeriodDialog>(r.parent, r.templateRef, s, r.index);
+  });
+  makers.Add(TWindowKind::ForumOptions, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
+    return std::make_unique<TForumDialog>(r.parent, r.templateRef, s);
+  });
+  makers.Add(TWindowKind::AutoRegistration,
+             [](const TWindowRequest& r, TInitial&, TCominit& com) -> std::unique_ptr<owl::TDialog> {
+               return std::make_unique<TAutoSetupDialog>(r.parent, r.templateRef, com, r.mainList);
+             });
+  makers.Add(TWindowKind::LogRegistration,
+             [](const TWindowRequest& r, TInitial&, TCominit& com) -> std::unique_ptr<owl::TDialog> {
+               return std::make_unique<TSetForumLogDialog>(r.parent, r.templateRef, com);
+             });
 }
