@@ -12,6 +12,7 @@
 #include "resources/option_page_templates.h"
 #include "resources/settings_notebook_templates.h"
 #include "resources/template_registry.h"
+#include "resources/timer_settings_template.h"
 
 namespace res {
 
@@ -31,6 +32,7 @@ const TTemplateRegistry& ProgramResources() {
     AddSettingsNotebookTemplates(r);
     AddOptionPageTemplates(r);
     AddFirstSetupTemplates(r);
+    AddTimerSettingsTemplates(r);
     return r;
   }();
   return registry;

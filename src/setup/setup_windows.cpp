@@ -8,6 +8,7 @@
 #include "setup/first_setup_wizard.h"
 #include "setup/log_archive_dialogs.h"
 #include "setup/settings_notebook.h"
+#include "setup/timer_settings_dialog.h"
 
 void AddSetupWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::AutoLog, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
@@ -28,4 +29,8 @@ void AddSetupWindows(TWindowMakers& makers) {
                if (!main) return nullptr;
                return std::make_unique<TFirstSetupDialog>(*main, makers, setup::AccessPointTablePath());
              });
+  // The patrol choices per forum and the forum table's own dialogs.
+  makers.Add(TWindowKind::TimerSettings, [](const TWindowRequest& r, TInitial& s, TCominit&) {
+    return std::make_unique<TTimeKeepDialog>(r.parent, r.templateRef, s);
+  });
 }
