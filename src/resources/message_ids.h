@@ -20,6 +20,7 @@ enum Error : int {
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorPeriodFile = 127,        // the room period file cannot be written
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -83,6 +84,7 @@ enum Text : int {
   kTextMakeCourse = 25,          // make the selected entries this course?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextReplacePassword = 51,     // a password is stored: replace it?
+  kTextPeriodSaved = 77,         // the room periods were saved
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
   kTextTerminalMyForums = 89,    // ... and the list of the joined forums?

@@ -10,6 +10,8 @@
 #include "resources/main_window_template.h"
 #include "resources/new_title_template.h"
 #include "resources/option_page_templates.h"
+#include "resources/patrol_list_template.h"
+#include "resources/room_period_template.h"
 #include "resources/settings_notebook_templates.h"
 #include "resources/template_registry.h"
 #include "resources/timer_settings_template.h"
@@ -32,6 +34,8 @@ const TTemplateRegistry& ProgramResources() {
     AddSettingsNotebookTemplates(r);
     AddOptionPageTemplates(r);
     AddFirstSetupTemplates(r);
+    AddPatrolListTemplates(r);
+    AddRoomPeriodTemplates(r);
     AddTimerSettingsTemplates(r);
     return r;
   }();

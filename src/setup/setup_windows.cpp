@@ -4,6 +4,7 @@
 #include "dll/communication_settings.h"
 #include "mainwindow/main_window.h"
 #include "settings/initial.h"
+#include "setup/access_dialog.h"
 #include "setup/access_point_table.h"
 #include "setup/first_setup_wizard.h"
 #include "setup/log_archive_dialogs.h"
@@ -30,6 +31,9 @@ void AddSetupWindows(TWindowMakers& makers) {
                return std::make_unique<TFirstSetupDialog>(*main, makers, setup::AccessPointTablePath());
              });
   // The patrol choices per forum and the forum table's own dialogs.
+  makers.Add(TWindowKind::ForumPatrolList, [&makers](const TWindowRequest& r, TInitial& s, TCominit& com) {
+    return std::make_unique<TAccessDialog>(r.parent, r.templateRef, s, r.index, &makers, &com);
+  });
   makers.Add(TWindowKind::TimerSettings, [](const TWindowRequest& r, TInitial& s, TCominit&) {
     return std::make_unique<TTimeKeepDialog>(r.parent, r.templateRef, s);
   });
