@@ -87,6 +87,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
     {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
+    {msg::kErrorRenameSameCode, "変更後のフォーラムコードが変更前と同じです（大文字と小文字の違いだけでは変更できません）。"},
+    {msg::kErrorRenameTargetExists, "変更後のフォーラムコードはすでに使われています。何も変更していません: "},
+    {msg::kErrorRenameCopyFailed, "ファイルをコピーできませんでした。何も変更していません: "},
+    {msg::kErrorRenameFailed, "ファイルの名前を変えられませんでした。何も変更していません: "},
 };
 
 constexpr TEntry kCaptions[] = {

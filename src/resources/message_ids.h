@@ -10,6 +10,7 @@ enum Error : int {
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
+  kErrorNoSuchForumOrRoom = 21,  // no forum or room with that name
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
@@ -45,6 +46,10 @@ enum Error : int {
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  kErrorRenameSameCode = 1230,     // the new forum code is the current one (perhaps in another case)
+  kErrorRenameTargetExists = 1231, // the new forum code is in use in the store (its file follows)
+  kErrorRenameCopyFailed = 1232,   // a room file could not be copied: nothing renamed (its path follows)
+  kErrorRenameFailed = 1233,       // a menu file could not be renamed: nothing renamed (its path follows)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -52,6 +57,7 @@ enum Caption : int {
   kCaptionError = 1,
   kCaptionFirstPatrol = 2,    // the first-run patrol
   kCaptionConfirm = 3,
+  kCaptionForumRename = 4,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionCaution = 7,
   kCaptionPassword1 = 15,     // the password of the personal member ID
@@ -77,6 +83,7 @@ enum Caption : int {
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextConfirmRun = 4,           // run it?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list

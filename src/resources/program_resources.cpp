@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
+#include "resources/forum_order_templates.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
@@ -36,6 +37,7 @@ const TTemplateRegistry& ProgramResources() {
     AddFirstSetupTemplates(r);
     AddPatrolListTemplates(r);
     AddRoomPeriodTemplates(r);
+    AddForumOrderTemplates(r);
     AddTimerSettingsTemplates(r);
     return r;
   }();

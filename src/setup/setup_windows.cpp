@@ -7,6 +7,8 @@
 #include "setup/access_dialog.h"
 #include "setup/access_point_table.h"
 #include "setup/first_setup_wizard.h"
+#include "setup/forum_order_dialog.h"
+#include "setup/forum_rename_dialog.h"
 #include "setup/log_archive_dialogs.h"
 #include "setup/settings_notebook.h"
 #include "setup/timer_settings_dialog.h"
@@ -33,6 +35,12 @@ void AddSetupWindows(TWindowMakers& makers) {
   // The patrol choices per forum and the forum table's own dialogs.
   makers.Add(TWindowKind::ForumPatrolList, [&makers](const TWindowRequest& r, TInitial& s, TCominit& com) {
     return std::make_unique<TAccessDialog>(r.parent, r.templateRef, s, r.index, &makers, &com);
+  });
+  makers.Add(TWindowKind::ForumRename, [](const TWindowRequest& r, TInitial& s, TCominit&) {
+    return std::make_unique<TChangeForumDialog>(r.parent, r.templateRef, s);
+  });
+  makers.Add(TWindowKind::ForumOrder, [](const TWindowRequest& r, TInitial& s, TCominit&) {
+    return std::make_unique<TOrderDialog>(r.parent, r.templateRef, s, r.index);
   });
   makers.Add(TWindowKind::TimerSettings, [](const TWindowRequest& r, TInitial& s, TCominit&) {
     return std::make_unique<TTimeKeepDialog>(r.parent, r.templateRef, s);
