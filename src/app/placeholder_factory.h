@@ -67,6 +67,7 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::ForumOptions: return "フォーラムオプション";
       case TWindowKind::AutoRegistration:
       case TWindowKind::LogRegistration: return "フォーラム自動登録";
+      case TWindowKind::IdGroupPicker: return "グループリスト";
     }
     return "MOKTUR";
   }

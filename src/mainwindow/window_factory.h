@@ -46,6 +46,8 @@ enum class TWindowKind {
   ForumOptions,      // the forum options of every forum (modal)
   AutoRegistration,  // forum registration from a captured log, with options (modal; uses mainList)
   LogRegistration,   // forum registration from a captured log, the set-up's last step (modal)
+  // Opened by the access gift.
+  IdGroupPicker,     // the mail groups' ID picker (modal; the chosen member ID into `result`)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -58,7 +60,8 @@ struct TWindowRequest {
   std::string path;                // log list and reader: the file shown
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
   owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list
-  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
+  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none);
+                                      // ID picker: receives the chosen ID (left empty for none)
 };
 
 class TWindowFactory {

@@ -21,6 +21,8 @@ enum Error : int {
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorRoomNotGiven = 98,       // choose a room first
+  kErrorArticleNumber = 120,     // type a message number (digits) or choose the newest
   kErrorPeriodFile = 127,        // the room period file cannot be written
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.

@@ -16,6 +16,7 @@
 #include "resources/settings_notebook_templates.h"
 #include "resources/template_registry.h"
 #include "resources/timer_settings_template.h"
+#include "resources/unread_gift_templates.h"
 
 namespace res {
 
@@ -39,6 +40,7 @@ const TTemplateRegistry& ProgramResources() {
     AddRoomPeriodTemplates(r);
     AddForumOrderTemplates(r);
     AddTimerSettingsTemplates(r);
+    AddUnreadGiftTemplates(r);
     return r;
   }();
   return registry;

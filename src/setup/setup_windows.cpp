@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "settings/initial.h"
 #include "setup/access_dialog.h"
+#include "setup/access_gift_dialog.h"
 #include "setup/access_point_table.h"
 #include "setup/first_setup_wizard.h"
 #include "setup/forum_order_dialog.h"
@@ -12,6 +13,7 @@
 #include "setup/log_archive_dialogs.h"
 #include "setup/settings_notebook.h"
 #include "setup/timer_settings_dialog.h"
+#include "setup/unread_position_dialog.h"
 
 void AddSetupWindows(TWindowMakers& makers) {
   makers.Add(TWindowKind::AutoLog, [](const TWindowRequest& r, TInitial& s, TCominit&) -> std::unique_ptr<owl::TDialog> {
@@ -44,5 +46,12 @@ void AddSetupWindows(TWindowMakers& makers) {
   });
   makers.Add(TWindowKind::TimerSettings, [](const TWindowRequest& r, TInitial& s, TCominit&) {
     return std::make_unique<TTimeKeepDialog>(r.parent, r.templateRef, s);
+  });
+  // The main menu and the log browser's list open the unread position by this kind.
+  makers.Add(TWindowKind::UnreadPosition, [](const TWindowRequest& r, TInitial& s, TCominit&) {
+    return std::make_unique<TSetMidokuDialog>(r.parent, r.templateRef, s);
+  });
+  makers.Add(TWindowKind::AccessGift, [&makers](const TWindowRequest& r, TInitial& s, TCominit& com) {
+    return std::make_unique<TAccessGiftDialog>(r.parent, r.templateRef, s, &makers, &com);
   });
 }
