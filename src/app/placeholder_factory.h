@@ -76,6 +76,7 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::LinkFollower: return "リンク";
       case TWindowKind::MailGroupChoice:
       case TWindowKind::MailGroupIdChoice: return "グループリスト";
+      case TWindowKind::IdGroupPicker: return "グループリスト";
     }
     return "MOKTUR";
   }

@@ -67,8 +67,11 @@ void AddListWindows(TWindowMakers& makers) {
     if (r.answer) r.answer->clear();
     return std::make_unique<TIdSetDialog>(r.parent, r.templateRef, settings, r.answer);
   });
-  makers.Add(TWindowKind::MailGroupIdChoice, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
-    if (r.result) r.result->clear();
-    return std::make_unique<TIdGroupDialog>(r.parent, r.templateRef, settings, r.result);
-  });
+  // A member ID picked from a mail group: for the address book and for the access gift's recipient.
+  for (TWindowKind kind : {TWindowKind::MailGroupIdChoice, TWindowKind::IdGroupPicker}) {
+    makers.Add(kind, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+      if (r.result) r.result->clear();
+      return std::make_unique<TIdGroupDialog>(r.parent, r.templateRef, settings, r.result);
+    });
+  }
 }

@@ -17,6 +17,7 @@ enum Error : int {
   kErrorReadFile = 9,            // a title or reader file cannot be read
   kErrorTreeTooMany = 10,        // a comment tree takes at most 64 lines
   kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
+  kErrorNoSuchForumOrRoom = 21,  // no forum or room with that name
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
@@ -36,8 +37,11 @@ enum Error : int {
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorRoomNotGiven = 98,       // choose a room first
   kErrorTooManyMessages = 106,   // a log holds more than 800 messages: the first 800 are listed
   kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
+  kErrorArticleNumber = 120,     // type a message number (digits) or choose the newest
+  kErrorPeriodFile = 127,        // the room period file cannot be written
   kErrorEntriesCapped = 139,     // an address book shows 800 entries
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
@@ -88,6 +92,10 @@ enum Error : int {
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
   kErrorCodeReadsAsInstruction = 1200,  // a forum code that "*CODE" would turn into another instruction
   kErrorLogFolderUnreadable = 1201,     // logpath cannot be listed: the forum table stays as it was
+  kErrorRenameSameCode = 1230,     // the new forum code is the current one (perhaps in another case)
+  kErrorRenameTargetExists = 1231, // the new forum code is in use in the store (its file follows)
+  kErrorRenameCopyFailed = 1232,   // a room file could not be copied: nothing renamed (its path follows)
+  kErrorRenameFailed = 1233,       // a menu file could not be renamed: nothing renamed (its path follows)
   kErrorSignatureMark = 1260,      // a signature line "!@#" would end the signature of the group file
   kErrorGroupFileWrite = 1261,     // a mail group's file cannot be written
   kErrorMoveIntoOwnGroup = 1262,   // IDs are moved into another group only
@@ -105,6 +113,7 @@ enum Caption : int {
   kCaptionError = 1,
   kCaptionFirstPatrol = 2,    // the first-run patrol
   kCaptionConfirm = 3,
+  kCaptionForumRename = 4,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionIdRegistration = 6,
   kCaptionCaution = 7,
@@ -168,6 +177,7 @@ enum Text : int {
   kTextAllForumsNext = 46,       // the next patrol fetches it
   kTextForumUnknown = 47,        // the forum is not registered: go on?
   kTextReplacePassword = 51,     // a password is stored: replace it?
+  kTextPeriodSaved = 77,         // the room periods were saved
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
   kTextTerminalMyForums = 89,    // ... and the list of the joined forums?

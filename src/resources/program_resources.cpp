@@ -3,6 +3,7 @@
 #include "resources/check_mok_template.h"
 #include "resources/first_setup_templates.h"
 #include "resources/forum_registration_templates.h"
+#include "resources/forum_order_templates.h"
 #include "resources/help_texts.h"
 #include "resources/id_sel_template.h"
 #include "resources/install_template.h"
@@ -15,6 +16,8 @@
 #include "resources/main_window_template.h"
 #include "resources/title_list_template.h"
 #include "resources/option_page_templates.h"
+#include "resources/patrol_list_template.h"
+#include "resources/room_period_template.h"
 #include "resources/settings_notebook_templates.h"
 #include "resources/room_list_template.h"
 #include "resources/search_dialog_templates.h"
@@ -22,6 +25,8 @@
 #include "resources/reader_template.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
+#include "resources/timer_settings_template.h"
+#include "resources/unread_gift_templates.h"
 
 namespace res {
 
@@ -50,6 +55,11 @@ const TTemplateRegistry& ProgramResources() {
     AddBrowserLibraryTemplates(r);
     AddMailGroupTemplates(r);
     AddForumRegistrationTemplates(r);
+    AddPatrolListTemplates(r);
+    AddRoomPeriodTemplates(r);
+    AddForumOrderTemplates(r);
+    AddTimerSettingsTemplates(r);
+    AddUnreadGiftTemplates(r);
     return r;
   }();
   return registry;
