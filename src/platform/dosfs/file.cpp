@@ -225,6 +225,7 @@ TReplaceFile::TReplaceFile(std::string_view dosPath, bool textMode, Access acces
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && S_ISREG(st.st_mode) && ::access(target_.c_str(), W_OK) != 0) return;  // read-only
   const bool keepPerms = access == Access::Normal && exists && S_ISREG(st.st_mode);
+  RemoveStaleTemporaries(ParentOf(target_));
   std::random_device rd;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::filesystem::path temp = target_;
