@@ -54,10 +54,20 @@ TMokWriteStatus TMokWriter::CheckSelection(std::size_t selected, std::size_t lim
   return TMokWriteStatus::Written;
 }
 
+std::optional<TMokMessage> TMokWriter::MessageFor(TMokWriteStatus status) const {
+  std::optional<TMokMessage> message = MokWriteMessage(status);
+  if (message && (status == TMokWriteStatus::OpenFailed || status == TMokWriteStatus::WriteFailed)) {
+    message->path = path_;
+    message->cause = dosfs::WriteProblem(path_);
+  }
+  return message;
+}
+
 TMokWriteStatus TMokWriter::Open() {
   if (file_.IsOpen()) return TMokWriteStatus::Written;
   failed_ = false;
-  file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
+  // The MOK file may hold a password change: it stays private to the member.
+  file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab", dosfs::Access::Private);
   return file_.IsOpen() ? TMokWriteStatus::Written : TMokWriteStatus::OpenFailed;
 }
 
