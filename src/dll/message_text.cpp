@@ -71,6 +71,11 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorTerminalNotFound, "端末ソフトが見つかりません。"},
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
+    {msg::kErrorLogFolder, "ログのフォルダーを使えません。フォーラムの一覧はそのままにします。"},
+    {msg::kErrorSettingsSaveNow, " に設定を保存できませんでした。"},
+    {msg::kErrorMokRecovery, "前回中断したMOKファイルの振り分けを完了できません。直すまで振り分けはしません。"},
+    {msg::kErrorEditNotSaved, "Shift-JISにない文字があるので、元のファイルはそのままにしました。編集した内容はこちらにあります:"},
+    {msg::kErrorEditCopy, "編集用の写しを作れません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -194,6 +199,12 @@ constexpr TEntry kTexts[] = {
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
     {msg::kTextDividedForumNotBuilt, "分割されたフォーラムの登録は、このバージョンではまだ使えません。登録はしていません。"},
+    {msg::kTextCauseFolderMissing, "（フォルダーがありません）"},
+    {msg::kTextCauseDenied, "（書き込みが許されていません）"},
+    {msg::kTextCauseUnmappedDrive, "（ドライブの割り当てがありません。環境変数 %s を設定してください）"},
+    {msg::kTextCauseWriteFailed, "（ディスクに書き込めません）"},
+    {msg::kTextDriveMapping, "ドライブの割り当て: "},
+    {msg::kTextIdSelNotBuilt, "ＩＤの切り替え（ID SEL）は、このバージョンではまだ使えません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

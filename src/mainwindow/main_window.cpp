@@ -5,8 +5,10 @@
 #include <array>
 #include <ctime>
 
+#include "dll/mok_message.h"
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
+#include "mok/mok_splitter.h"
 #include "patrol/course_selection.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
@@ -123,6 +125,8 @@ void TMainWindow::SetupWindow() {
   owl::TDialog::SetupWindow();
   SetBkgndColor(settings_->bg_color);
   TInitial& s = *settings_;
+  // A split killed in an earlier run is completed or undone before anything reads the MOK folder.
+  if (std::optional<TMokMessage> m = RecoveryMessage(mok::RecoverMokFolder(s.mokpath))) ShowMokMessage(*m, *messages_);
   owl::TApplication* app = App();
 
   comSettings_->MainWindow = Handle();

@@ -20,6 +20,11 @@ enum Error : int {
   kErrorTerminalNotFound = 903,  // detail: the terminal program is not there
   kErrorProgramStart = 904,      // an editor or viewer did not start (the program precedes it)
   kErrorSettingsSave = 905,      // the settings file cannot be written (its path precedes it)
+  kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
+  kErrorSettingsSaveNow = 1151,  // a save during the session failed (its path precedes it, the cause follows)
+  kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
+  kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the original is kept (the copy follows)
+  kErrorEditCopy = 1154,         // no copy of the file could be made for the editor or viewer (the file follows)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -59,6 +64,13 @@ enum Text : int {
   kTextFirstRunNotBuilt = 910,      // the first-run set-up
   kTextArchiveNotBuilt = 911,       // the monthly log archive
   kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
+  // Why a file or folder could not be used, said after its path.
+  kTextCauseFolderMissing = 1160,   // the folder does not exist
+  kTextCauseDenied = 1161,          // writing is not allowed
+  kTextCauseUnmappedDrive = 1162,   // the drive letter has no mapping ("%s": the variable)
+  kTextCauseWriteFailed = 1163,     // the disk refused the write
+  kTextDriveMapping = 1164,         // the drive mapping in use, followed by VARIABLE=folder
+  kTextIdSelNotBuilt = 1170,        // the member-ID sets (ID SEL)
 };
 
 }  // namespace msg

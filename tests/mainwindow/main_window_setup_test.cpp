@@ -208,6 +208,30 @@ TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   EXPECT_NE(rows[0].find("FGOOD"), std::string::npos) << cp932::ToUtf8(rows[0]);
 }
 
+TEST_F(TMainWindowTest, StartUpCompletesASplitKilledInTheLastRunOrSaysWhyItCannot) {
+  WriteSettings({});
+  const std::filesystem::path mok = env_.Cwd() / "mok";
+  WriteBytes(mok / "mok.jnl", "MOKJOURNAL\nFABC.MOK.~sp\tFABC.MOK\nmok.buf\tmok\nEND\n");
+  WriteBytes(mok / "FABC.MOK", "*GO FABC\r\n*ANN\r\n");  // renamed before the kill
+  WriteBytes(mok / "mok.buf", "kept\r\n");
+  WriteBytes(mok / "mok", "*GO FABC\r\n*ANN\r\nkept\r\n");
+  Start();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(testsupport::ReadBytes(mok / "mok"), "kept\r\n");
+  EXPECT_FALSE(std::filesystem::exists(mok / "mok.jnl"));
+  Quit();
+
+  // A journal whose rename cannot be made: the member is told which file, the journal stays.
+  WriteBytes(mok / "mok.jnl", "MOKJOURNAL\nFXYZ.MOK.~sp\tFXYZ.MOK\nEND\n");
+  WriteBytes(mok / "FXYZ.MOK.~sp", "*QUIT\r\nFXYZ\r\n");
+  WriteBytes(mok / "FXYZ.MOK" / "x", "");
+  answers_ = {win::IDOK};
+  Start();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorMokRecovery) + "\n" + dosfs::Join(Main().Settings().mokpath, "FXYZ.MOK"));
+  EXPECT_TRUE(std::filesystem::exists(mok / "mok.jnl"));
+}
+
 }  // namespace
 
 namespace {
