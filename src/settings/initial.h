@@ -13,6 +13,7 @@
 #include "settings/access_list.h"
 #include "settings/access_title.h"
 #include "settings/forum.h"
+#include "settings/slots_seen.h"
 #include "settings/tables.h"
 
 inline constexpr std::size_t kForumCount = 300;
@@ -92,8 +93,9 @@ class TInitial {
   void WriteFrmGrp(dosfs::TFile& out) const;
 
   // One data line of [ACCESS] ("CODE=256 10 7 0 0 1 0 3 YES YES") applied to the record of its code;
-  // a code not in the forum table is skipped. Shared by ReadAccess and ResumeAccess.
-  void ApplyAccessLine(std::string_view line);
+  // a code not in the forum table, or one `seen` already took a line for, is skipped. Shared by
+  // ReadAccess and ResumeAccess.
+  void ApplyAccessLine(std::string_view line, settings::TSlotsSeen& seen);
 
   // ---------------------------------------------------------------------------------------------
   // The forum table (forum_table.cpp). Its rebuild from the log store and the change checks are
