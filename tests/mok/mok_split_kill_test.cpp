@@ -24,6 +24,7 @@
 namespace {
 
 using TSnapshot = std::map<std::string, std::string>;  // file name -> bytes
+constexpr auto kMemory = testsupport::TTempDir::Where::Memory;
 
 // A MOK folder with blocks for an existing and a new destination file, kept lines, an old backup
 // and a patrol file to which the split appends.
@@ -100,8 +101,8 @@ class MokSplitKillTest : public ::testing::Test {
     splitter.SplitMokFile();
   }
 
-  testsupport::TTempDir before_;
-  testsupport::TTempDir after_;
+  testsupport::TTempDir before_{kMemory};
+  testsupport::TTempDir after_{kMemory};
   TSnapshot beforeState_;
   TSnapshot afterState_;
   int badStates_ = 0;
@@ -110,14 +111,14 @@ class MokSplitKillTest : public ::testing::Test {
 TEST_F(MokSplitKillTest, AKillAtEveryStepOfTheSplitAndOfItsRecoveryLeavesTheStateBeforeOrAfter) {
   int steps = 0;
   for (int n = 1;; ++n) {
-    testsupport::TTempDir dir;
+    testsupport::TTempDir dir(kMemory);
     MakeFixture(dir.path());
     if (!KilledInChild([&] { Split(dir.path(), KillAtStep(n)); })) break;
     steps = n;
     const TSnapshot killed = Snapshot(dir.path());
     // The recovery itself killed at each of its steps, then run again to its end.
     for (int m = 1;; ++m) {
-      testsupport::TTempDir again;
+      testsupport::TTempDir again(kMemory);
       Restore(again.path(), killed);
       if (!KilledInChild([&] { mok::RecoverMokFolder(again.path().string(), KillAtStep(m)); })) break;
       ExpectBeforeOrAfter(again.path(), "split step " + std::to_string(n) + ", recovery step " + std::to_string(m));
@@ -135,7 +136,7 @@ TEST_F(MokSplitKillTest, AKillAtARandomMomentLeavesTheStateBeforeOrAfter) {
   // The time a whole split takes here; the kills fall anywhere within it.
   timespec t0{}, t1{};
   {
-    testsupport::TTempDir dir;
+    testsupport::TTempDir dir(kMemory);
     MakeFixture(dir.path());
     clock_gettime(CLOCK_MONOTONIC, &t0);
     KilledInChild([&] { Split(dir.path()); });
@@ -146,7 +147,7 @@ TEST_F(MokSplitKillTest, AKillAtARandomMomentLeavesTheStateBeforeOrAfter) {
   std::uniform_int_distribution<long> delay(0, span + span / 2);
   int killed = 0;
   for (int run = 0; run < runs; ++run) {
-    testsupport::TTempDir dir;
+    testsupport::TTempDir dir(kMemory);
     MakeFixture(dir.path());
     const pid_t child = ::fork();
     if (child == 0) {

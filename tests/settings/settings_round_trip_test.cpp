@@ -2,7 +2,6 @@
 // every section, load -> save -> load -> save gives the same bytes both times. A fixed seed keeps
 // the run the same; MOKTUR_ROUND_TRIP_RUNS sets the number of inputs (default 1500).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -82,15 +81,6 @@ class TMutator {
   std::mt19937 random_;
 };
 
-// A folder for the settings file: tmpfs when there is one, so that the saves' syncs cost nothing.
-std::filesystem::path ScratchFolder() {
-  std::string templ = (::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
-                                                       : std::filesystem::temp_directory_path()) /
-                      "moktur-round-trip-XXXXXX";
-  if (mkdtemp(templ.data()) == nullptr) return {};
-  return templ;
-}
-
 // The first line where two files differ, in UTF-8, for the failure message.
 std::string FirstDifference(const std::string& a, const std::string& b) {
   std::size_t i = 0;
@@ -101,9 +91,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 }
 
 TEST(SettingsRoundTrip, MutatedSettingsFilesKeepWhatTheyReadThroughSaveLoadSave) {
-  const std::filesystem::path folder = ScratchFolder();
-  ASSERT_FALSE(folder.empty());
-  const std::filesystem::path file = folder / "MOKTUR.INI";
+  const testsupport::TTempDir folder(testsupport::TTempDir::Where::Memory);  // the saves' syncs cost nothing
+  const std::filesystem::path file = folder.path() / "MOKTUR.INI";
   const auto loadSave = [&](const std::string& bytes) {
     testsupport::WriteBytes(file, bytes);
     TInitial ini;
@@ -123,8 +112,6 @@ TEST(SettingsRoundTrip, MutatedSettingsFilesKeepWhatTheyReadThroughSaveLoadSave)
     if (first == second) continue;
     if (++losses <= 5) ADD_FAILURE() << "input " << run << " changes on its second save " << FirstDifference(first, second);
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   RecordProperty("inputs", runs);
   RecordProperty("losses", losses);
   EXPECT_EQ(losses, 0) << "of " << runs << " inputs";

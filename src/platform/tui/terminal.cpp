@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "platform/owl/session_signals.h"
 #include "platform/tui/colors.h"
 #include "platform/tui/input.h"
 #include "platform/tui/keys.h"
@@ -124,6 +125,8 @@ int TTerminal::Run(owl::TApplication& app) {
                  std::getenv("TERM") ? std::getenv("TERM") : "");
     return 1;
   }
+  // A closed terminal, a logout or kill end the program as the end of the session does.
+  owl::TSessionSignals signals;
   owl::TEventSource* previous = app.EventSource();
   app.SetEventSource(this);
   win::SetTerminalHandover([this](bool suspend) { Handover(suspend); });
