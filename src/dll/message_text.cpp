@@ -72,7 +72,7 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorProgramStart, " を起動できません。"},
     {msg::kErrorSettingsSave, " に設定を保存できません。変更は失われます。"},
     {msg::kErrorLogFolder, "ログのフォルダーを使えません。フォーラムの一覧はそのままにします。"},
-    {msg::kErrorSettingsSaveNow, " に設定を保存できませんでした。"},
+    {msg::kErrorSettingsSaveNow, "設定を保存できませんでした。"},
     {msg::kErrorMokRecovery, "前回中断したMOKファイルの振り分けを完了できません。直すまで振り分けはしません。"},
     {msg::kErrorEditNotSaved, "Shift-JISにない文字があるので、元のファイルはそのままにしました。編集した内容はこちらにあります:"},
     {msg::kErrorEditCopy, "編集用の写しを作れません。"},

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "dll/mok_message.h"
+#include "dll/path_problem_text.h"
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
 #include "mok/mok_splitter.h"
@@ -99,6 +100,7 @@ TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, st
   if (applied.forumTableFull) {
     win::MessageBox(upkeep::kTableFullText, upkeep::kTableFullCaption, win::MB_OK | win::MB_ICONSTOP);
   }
+  settings_->onSaved = [this](dosfs::Error cause) { ReportSave(cause); };
 }
 
 TMainWindow::~TMainWindow() {
@@ -151,8 +153,10 @@ void TMainWindow::SetupWindow() {
 
   TerminalStep();
 
-  MakeSubdirectory("download", s.logpath);
-  MakeSubdirectory("hosoku", s.logpath);
+  if (CheckLogFolder()) {
+    MakeSubdirectory("download", s.logpath);
+    MakeSubdirectory("hosoku", s.logpath);
+  }
 
   if (s.mainmode == 1) {
     ShowPatrolMode();
@@ -253,6 +257,7 @@ bool TMainWindow::CanClose() {
   }
   StorePlacement();
   // A settings file that cannot be written would lose every change of the session without a word.
+  closing_ = true;
   if (!s.Save()) ShowMessage(s.inipath + messages_->GetError(msg::kErrorSettingsSave), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
   comSettings_->Save();
   // Also the 200 ms watch of an engine patrol, which runs when the timer is switched off.
@@ -458,4 +463,23 @@ int TMainWindow::ShowMessage(std::string_view text, msg::Caption caption, unsign
 
 void TMainWindow::ShowNotAvailable(msg::Text text, msg::Caption caption) const {
   ShowMessage(messages_->GetText(text), caption, win::MB_OK | win::MB_ICONINFORMATION);
+}
+
+bool TMainWindow::CheckLogFolder() const {
+  const dosfs::Error problem = dosfs::FolderProblem(settings_->logpath);
+  if (problem == dosfs::Error::None) return true;
+  ShowMessage(messages_->GetError(msg::kErrorLogFolder) + "\n" + PathProblemText(settings_->logpath, problem, *messages_),
+              msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
+  return false;
+}
+
+void TMainWindow::ReportSave(dosfs::Error cause) {
+  if (cause == dosfs::Error::None) {
+    reportedSave_.reset();
+    return;
+  }
+  if (closing_ || reportedSave_ == cause) return;
+  reportedSave_ = cause;
+  ShowMessage(messages_->GetError(msg::kErrorSettingsSaveNow) + "\n" + PathProblemText(settings_->inipath, cause, *messages_),
+              msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
 }

@@ -21,7 +21,7 @@ enum Error : int {
   kErrorProgramStart = 904,      // an editor or viewer did not start (the program precedes it)
   kErrorSettingsSave = 905,      // the settings file cannot be written (its path precedes it)
   kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
-  kErrorSettingsSaveNow = 1151,  // a save during the session failed (its path precedes it, the cause follows)
+  kErrorSettingsSaveNow = 1151,  // a save during the session failed (the path and the cause follow)
   kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
   kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the original is kept (the copy follows)
   kErrorEditCopy = 1154,         // no copy of the file could be made for the editor or viewer (the file follows)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,9 @@ class TInitial {
   // renamed over the old one, mode 0600 since it holds area passwords), then NewTitle. False when
   // the file could not be written; the old file is then left as it was.
   bool Save();
+  // Run-time: told the outcome of every Save (dosfs::Error::None when the file was written, else
+  // why not), so that the window owning the settings can say a failed save when it happens.
+  std::function<void(dosfs::Error)> onSaved;
   // 1 when `line` is one of the thirteen section headers (that section has then been read from `in`).
   std::int16_t CheckTitle(std::string_view line, dosfs::TFile& in);
   // Closes the gap of the first empty entry in the HP table and in the patio table.

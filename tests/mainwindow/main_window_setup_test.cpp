@@ -186,10 +186,16 @@ TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunLeavesNoSettings) {
 
 TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   // A settings file whose log and MOK folders do not exist.
-  WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + (env_.Root() / "nowhere" / "log").string() +
+  const std::string nowhere = (env_.Root() / "nowhere" / "log").string();
+  WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + nowhere +
                                              "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\n\r\n");
+  answers_ = {win::IDOK};
   Start();
   EXPECT_TRUE(Main().IsWindow());
+  // The member is told which log folder is missing.
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorLogFolder) + "\n" + nowhere + "\n" +
+                                Message().GetText(msg::kTextCauseFolderMissing));
   EXPECT_EQ(Status(), "閲覧モード　全フォーラムリスト");
   Click(105);
   EXPECT_EQ(Rows().front(), "送信簿");  // the fixed areas are there without a store
