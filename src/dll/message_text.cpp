@@ -74,8 +74,8 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorLogFolder, "ログのフォルダーを使えません。フォーラムの一覧はそのままにします。"},
     {msg::kErrorSettingsSaveNow, "設定を保存できませんでした。"},
     {msg::kErrorMokRecovery, "前回中断したMOKファイルの振り分けを完了できません。直すまで振り分けはしません。"},
-    {msg::kErrorEditNotSaved, "Shift-JISにない文字があるので、元のファイルはそのままにしました。編集した内容はこちらにあります:"},
-    {msg::kErrorEditCopy, "編集用の写しを作れません。"},
+    {msg::kErrorEditNotSaved, "Shift-JISにない文字があるので、このファイルは編集前のままにしました:"},
+    {msg::kErrorEditWriteBack, "編集した内容でこのファイルを書き換えられませんでした:"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -204,6 +204,7 @@ constexpr TEntry kTexts[] = {
     {msg::kTextCauseUnmappedDrive, "（ドライブの割り当てがありません。環境変数 %s を設定してください）"},
     {msg::kTextCauseWriteFailed, "（ディスクに書き込めません）"},
     {msg::kTextDriveMapping, "ドライブの割り当て: "},
+    {msg::kTextEditKeptAt, "編集した内容はここに残しました: "},
     {msg::kTextIdSelNotBuilt, "ＩＤの切り替え（ID SEL）は、このバージョンではまだ使えません。"},
 };
 

@@ -23,8 +23,8 @@ enum Error : int {
   kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
   kErrorSettingsSaveNow = 1151,  // a save during the session failed (the path and the cause follow)
   kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
-  kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the original is kept (the copy follows)
-  kErrorEditCopy = 1154,         // no copy of the file could be made for the editor or viewer (the file follows)
+  kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the file is kept (it follows, then the edit)
+  kErrorEditWriteBack = 1154,    // the edited text could not replace the file (it follows, then the edit)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -70,6 +70,7 @@ enum Text : int {
   kTextCauseUnmappedDrive = 1162,   // the drive letter has no mapping ("%s": the variable)
   kTextCauseWriteFailed = 1163,     // the disk refused the write
   kTextDriveMapping = 1164,         // the drive mapping in use, followed by VARIABLE=folder
+  kTextEditKeptAt = 1165,           // where the member's edited text was kept (the path follows)
   kTextIdSelNotBuilt = 1170,        // the member-ID sets (ID SEL)
 };
 

@@ -87,9 +87,15 @@ class TFile {
 // descriptor that created it, so nobody sharing the folder can slip a link in its place. A target
 // that is a link is replaced by the new file (the file it pointed to is not written); a target the
 // user may not write (DOS read-only) is not replaced.
+// A host path given as it is, without DOS resolution (a file a program outside was given).
+struct THostPath {
+  std::filesystem::path path;
+};
+
 class TReplaceFile {
  public:
   TReplaceFile(std::string_view dosPath, bool textMode, Access access = Access::Normal);
+  TReplaceFile(const THostPath& host, bool textMode, Access access = Access::Normal);
   ~TReplaceFile();
   TReplaceFile(const TReplaceFile&) = delete;
   TReplaceFile& operator=(const TReplaceFile&) = delete;
@@ -106,6 +112,7 @@ class TReplaceFile {
   bool Seal();
   bool Rename();
   void Discard();
+  void Begin(std::filesystem::path target, bool textMode, Access access);
 
   std::filesystem::path target_;
   std::filesystem::path temp_;
