@@ -50,6 +50,7 @@ DEFINE_RESPONSE_TABLE(TMainWindow, owl::TDialog,
     EV_CHILD_NOTIFY_ALL_CODES(kMokToggle, TMainWindow::EvMokToggle),
     EV_CHILD_NOTIFY_ALL_CODES(kPersonalIdRadio, TMainWindow::EvMemberId),
     EV_CHILD_NOTIFY_ALL_CODES(kBusinessIdRadio, TMainWindow::EvMemberId),
+    EV_COMMAND(kIdSelButton, TMainWindow::CmIdSel),  // before the range: until the ID sets are built
     EV_COMMAND_RANGE(301, 377, TMainWindow::CmMenu));
 
 namespace {
@@ -460,6 +461,8 @@ void TMainWindow::AnimationStep() {
 int TMainWindow::ShowMessage(std::string_view text, msg::Caption caption, unsigned flags) const {
   return win::MessageBox(text, messages_->GetCaption(caption), flags);
 }
+
+void TMainWindow::CmIdSel() { ShowNotAvailable(msg::kTextIdSelNotBuilt, msg::kCaptionProgram); }
 
 void TMainWindow::ShowNotAvailable(msg::Text text, msg::Caption caption) const {
   ShowMessage(messages_->GetText(text), caption, win::MB_OK | win::MB_ICONINFORMATION);

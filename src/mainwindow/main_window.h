@@ -144,6 +144,7 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void EvMokToggle(unsigned);
   void EvMemberId(unsigned);
   void CmMenu(int command);
+  void CmIdSel();
 
   // ---- what the patrol control shows and reads (main_window_patrol.cpp) ----
   void ShowMailIcon(bool newMail) override;

@@ -214,6 +214,15 @@ TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   EXPECT_NE(rows[0].find("FGOOD"), std::string::npos) << cp932::ToUtf8(rows[0]);
 }
 
+TEST_F(TMainWindowTest, IdSelSaysItIsNotAvailableYet) {
+  WriteSettings({});
+  Start();
+  answers_ = {win::IDOK};
+  Click(358);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetText(msg::kTextIdSelNotBuilt));
+}
+
 TEST_F(TMainWindowTest, StartUpCompletesASplitKilledInTheLastRunOrSaysWhyItCannot) {
   WriteSettings({});
   const std::filesystem::path mok = env_.Cwd() / "mok";
