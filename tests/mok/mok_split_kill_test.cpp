@@ -133,27 +133,37 @@ TEST_F(MokSplitKillTest, AKillAtEveryStepOfTheSplitAndOfItsRecoveryLeavesTheStat
 TEST_F(MokSplitKillTest, AKillAtARandomMomentLeavesTheStateBeforeOrAfter) {
   const char* env = std::getenv("MOKTUR_KILL_RUNS");
   const int runs = env ? std::atoi(env) : 60;
-  // The time a whole split takes here; the kills fall anywhere within it.
+  // The time a whole split takes here; each kill falls anywhere within it, counted from the moment
+  // the child begins its split.
   timespec t0{}, t1{};
   {
     testsupport::TTempDir dir(kMemory);
     MakeFixture(dir.path());
     clock_gettime(CLOCK_MONOTONIC, &t0);
-    KilledInChild([&] { Split(dir.path()); });
+    Split(dir.path());
     clock_gettime(CLOCK_MONOTONIC, &t1);
   }
   const long span = (t1.tv_sec - t0.tv_sec) * 1000000000L + (t1.tv_nsec - t0.tv_nsec);
   std::mt19937 random(20261227);
-  std::uniform_int_distribution<long> delay(0, span + span / 2);
+  std::uniform_int_distribution<long> delay(0, span);
   int killed = 0;
   for (int run = 0; run < runs; ++run) {
     testsupport::TTempDir dir(kMemory);
     MakeFixture(dir.path());
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
     const pid_t child = ::fork();
     if (child == 0) {
+      ::close(go[0]);
+      const char start = 's';
+      [[maybe_unused]] ssize_t n = ::write(go[1], &start, 1);
       Split(dir.path());
       ::_exit(0);
     }
+    ::close(go[1]);
+    char start = 0;
+    [[maybe_unused]] ssize_t n = ::read(go[0], &start, 1);
+    ::close(go[0]);
     const long ns = delay(random);
     timespec wait{ns / 1000000000L, ns % 1000000000L};
     nanosleep(&wait, nullptr);
