@@ -204,26 +204,30 @@ TEST(Application, RunEndsWhenTheMainWindowClosesAndTheFrameRoutesCommands) {
 }
 
 // A main window whose closing shows a box, as the main window's does when the settings cannot be saved.
-class TClosingClient : public owl::TWindow {
- public:
-  using owl::TWindow::TWindow;
+struct TClosing {
   int closings = 0;
   int boxAnswer = 0;
+};
+
+class TClosingClient : public owl::TWindow {
+ public:
+  TClosingClient(TClosing& record) : owl::TWindow(nullptr), record_(record) {}
   bool CanClose() override {
-    ++closings;
-    if (owl::TApplication* app = App()) boxAnswer = app->MessageBox("not saved", "x", win::MB_OKCANCEL);
+    ++record_.closings;
+    if (owl::TApplication* app = App()) record_.boxAnswer = app->MessageBox("not saved", "x", win::MB_OKCANCEL);
     return true;
   }
+
+ private:
+  TClosing& record_;
 };
 
 class TClosingApp : public owl::TApplication {
  public:
   using owl::TApplication::TApplication;
-  TClosingClient* client = nullptr;
+  TClosing record;  // outlives the main window, which Run destroys
   void InitMainWindow() override {
-    auto c = std::make_unique<TClosingClient>(nullptr);
-    client = c.get();
-    SetMainWindow(std::make_unique<owl::TFrameWindow>(nullptr, "MOKTUR", std::move(c)));
+    SetMainWindow(std::make_unique<owl::TFrameWindow>(nullptr, "MOKTUR", std::make_unique<TClosingClient>(record)));
   }
 };
 
@@ -262,8 +266,8 @@ TEST(Application, ARequestToCloseCancelsTheModalDialogAndClosesTheMainWindowAtTh
     app.SetEventSource(&script);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(modalAnswer, win::IDCANCEL);
-    EXPECT_EQ(app.client->closings, 1);
-    EXPECT_EQ(app.client->boxAnswer, c.closingAnswer);
+    EXPECT_EQ(app.record.closings, 1);
+    EXPECT_EQ(app.record.boxAnswer, c.closingAnswer);
     EXPECT_EQ(step, c.session ? 2 : 3);
   }
 }
