@@ -206,7 +206,7 @@ ExecResult RunForeground(const std::string& path, std::vector<std::string>& word
 
 // A foreground program given a Shift-JIS file works on a UTF-8 copy; an editor's copy goes back.
 ExecResult RunOnCopy(const std::string& path, std::vector<std::string>& words, const std::string& file, TRole role) {
-  TUtf8Copy copy(file);
+  TUtf8Copy copy(file, role == TRole::View);
   if (!copy.Error().empty()) return ExecResult{false, copy.Error()};
   words.push_back(copy.IsMade() ? copy.Path() : file);
   ExecResult result = RunForeground(path, words);

@@ -37,11 +37,11 @@ std::string TemporaryRoot() {
 
 }  // namespace
 
-TUtf8Copy::TUtf8Copy(const std::string& hostPath) : original_(hostPath) {
+TUtf8Copy::TUtf8Copy(const std::string& hostPath, bool forViewing) : original_(hostPath) {
   struct stat st;
   if (::stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   const std::optional<std::string> bytes = ReadWhole(hostPath);
-  if (!bytes || !cp932::IsValid(*bytes)) return;
+  if (!bytes || (!forViewing && !cp932::IsValid(*bytes))) return;
   std::string folder = TemporaryRoot() + "/moktur-edit-XXXXXX";
   if (::mkdtemp(folder.data()) == nullptr) {  // made 0700: only the member sees the copy
     error_ = std::string("cannot make a UTF-8 copy for the terminal: ") + std::strerror(errno);

@@ -18,10 +18,11 @@ enum class TCopyBack {
 class TUtf8Copy {
  public:
   // Copies the file at `hostPath`, converted to UTF-8, into a private temporary folder under the
-  // same name. No copy is made for a path that is no regular file or a file that is no valid
-  // Shift-JIS text (the program then gets the file itself); Error() says why a copy that should be
-  // made could not be.
-  explicit TUtf8Copy(const std::string& hostPath);
+  // same name. No copy is made for a path that is no regular file, nor, unless `forViewing`, for a
+  // file that is no valid Shift-JIS text (an editor then gets the file itself, so that converting
+  // back cannot change bytes nobody edited; a viewer's copy shows such bytes as U+FFFD). Error()
+  // says why a copy that should be made could not be.
+  TUtf8Copy(const std::string& hostPath, bool forViewing);
   // Removes the temporary folder.
   ~TUtf8Copy();
   TUtf8Copy(const TUtf8Copy&) = delete;

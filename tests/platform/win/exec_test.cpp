@@ -187,7 +187,7 @@ TEST(WinExec, AProgramInTheTerminalGetsAUtf8CopyAndAnEditorsCopyGoesBackAsShiftJ
   }
 }
 
-TEST(WinExec, AFileThatIsNoShiftJisTextReachesTheEditorItself) {
+TEST(WinExec, AFileThatIsNoShiftJisTextReachesTheEditorItselfAndTheViewerAsACopy) {
   TTempDir tmp;
   const std::string file = tmp / "notes";
   WriteBytes(file, "\xE3\x81\x82 utf-8\n");  // "あ" in UTF-8: no valid Shift-JIS
@@ -196,6 +196,10 @@ TEST(WinExec, AFileThatIsNoShiftJisTextReachesTheEditorItself) {
   ASSERT_TRUE(r.started) << r.error;
   EXPECT_EQ(ReadBytes(tmp / "path"), file);
   EXPECT_EQ(r.copyBack, win::TCopyBack::None);
+  TEnv pager("PAGER", TerminalProgram(tmp, "true"));
+  ASSERT_TRUE(win::WinExecViewer("notepad.exe", file).started);
+  EXPECT_NE(ReadBytes(tmp / "path"), file);  // a copy, its bad bytes shown as U+FFFD
+  EXPECT_EQ(ReadBytes(file), "\xE3\x81\x82 utf-8\n");
 }
 
 }  // namespace
