@@ -78,6 +78,11 @@ enum Error : int {
   kErrorFileNumber = 1032,       // a download needs a file number
   kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
+  kErrorSettingsSaveNow = 1151,  // a save during the session failed (the path and the cause follow)
+  kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
+  kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the file is kept (it follows, then the edit)
+  kErrorEditWriteBack = 1154,    // the edited text could not replace the file (it follows, then the edit)
   // ID sets; a path or name follows the text where the comment says so.
   kErrorIdSetExists = 1180,        // Add: a set of that name already has files
   kErrorIdSetNoSettings = 1181,    // the chosen set has no settings file: not switched (path)
@@ -241,6 +246,13 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  // Why a file or folder could not be used, said after its path.
+  kTextCauseFolderMissing = 1160,   // the folder does not exist
+  kTextCauseDenied = 1161,          // writing is not allowed
+  kTextCauseUnmappedDrive = 1162,   // the drive letter has no mapping ("%s": the variable)
+  kTextCauseWriteFailed = 1163,     // the disk refused the write
+  kTextDriveMapping = 1164,         // the drive mapping in use, followed by VARIABLE=folder
+  kTextEditKeptAt = 1165,           // where the member's edited text was kept (the path follows)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
   kTextHandleChangeForumsOnly = 1200,  // a handle change is reserved for forums only: nothing written
   kTextCodesRefused = 1201,         // codes of a captured log not registered (the codes follow)
