@@ -79,6 +79,18 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorArchiverMissing, "圧縮に使う zip が見つかりません。zip を入れてください。"},
     {msg::kErrorArchiverFailed, "圧縮できませんでした。ログはそのまま残っています。"},
     {msg::kErrorHandleEmpty, "ハンドル名を入れてください。"},
+    {msg::kErrorNoPatrolFile, "巡回ファイル ttlmok. を読めません。"},
+    {msg::kErrorNoMemberLogin, "会員ＩＤかパスワードが設定されていません。"},
+    {msg::kErrorConnectFailed, "サービスに接続できません。"},
+    {msg::kErrorLoginRefused, "サービスがＩＤかパスワードを受け付けませんでした。"},
+    {msg::kErrorLineDropped, "巡回の途中で回線が切れました。残りの予約は次の巡回で実行します。"},
+    {msg::kErrorNoAnswer, "サービスから応答がなくなりました。残りの予約は次の巡回で実行します。"},
+    {msg::kErrorUnexpectedPage, "サービスの応答を読み取れませんでした。巡回を打ち切りました。"},
+    {msg::kErrorStoreWrite, "ログファイルに書き込めません（ディスクがいっぱいかもしれません）。巡回を打ち切りました。"},
+    {msg::kErrorNoServiceHost, "接続先のホストが設定されていません。"},
+    {msg::kErrorPortNumber, "ポート番号は1～65535で入れてください。"},
+    {msg::kErrorPasswordMismatch, "新しいパスワードが確認用と違います。"},
+    {msg::kErrorPasswordText, "パスワードは空白を含まない英数字などで入れてください。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -197,7 +209,6 @@ constexpr TEntry kTexts[] = {
     // The program's own texts (900 and above).
     {msg::kTextPatrolStarting, "巡回を始めます"},
     {msg::kTextPatrolRunning, "巡回中"},
-    {msg::kTextEngineUnreachable, "内蔵の通信エンジンはまだサービスに接続できません。巡回を中止しました。"},
     {msg::kTextFirstRunNotBuilt,
      "初回設定は、このバージョンではまだ使えません。通信エンジンの lembrak.ini か端末ソフトの SARFUNDO.INI を用意してください。"},
     {msg::kTextArchiveNotBuilt, "月別のログ整理は、このバージョンではまだ使えません。ログはそのまま残ります。"},
@@ -222,6 +233,11 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
+    {msg::kTextPatrolDone, "巡回を終えました。"},
+    {msg::kTextPatrolStopped, "巡回を中止しました。"},
+    {msg::kTextConnecting, "接続しています: "},
+    {msg::kTextPatrolEnded, "巡回が途中で終わりました。"},
+    {msg::kTextPasswordReserved, "パスワードの変更を予約しました。次の巡回で変更します。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

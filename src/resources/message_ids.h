@@ -31,6 +31,19 @@ enum Error : int {
   kErrorArchiverMissing = 955,   // the zip program is not installed
   kErrorArchiverFailed = 956,    // zip failed: the logs stay as they were
   kErrorHandleEmpty = 957,       // no handle typed
+  // The built-in engine's patrol (a detail may follow on a line of its own).
+  kErrorNoPatrolFile = 1100,     // the patrol file cannot be read
+  kErrorNoMemberLogin = 1101,    // no member ID or password for the ID the patrol uses
+  kErrorConnectFailed = 1102,    // the service cannot be reached
+  kErrorLoginRefused = 1103,     // the service refused the member ID or the password
+  kErrorLineDropped = 1104,      // the line dropped in the middle of the patrol
+  kErrorNoAnswer = 1105,         // the service stopped answering
+  kErrorUnexpectedPage = 1106,   // an answer of the service that does not read as its page
+  kErrorStoreWrite = 1107,       // a log file cannot be written (a full disk)
+  kErrorNoServiceHost = 1108,    // no host of the service is set
+  kErrorPortNumber = 1109,       // the port is not a number from 1 to 65535
+  kErrorPasswordMismatch = 1110, // the new password and its repetition differ
+  kErrorPasswordText = 1111,     // a password that cannot be sent (empty, blanks, too long)
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -67,7 +80,6 @@ enum Text : int {
   // The program's own.
   kTextPatrolStarting = 900,     // engine window status: about to start
   kTextPatrolRunning = 901,      // engine window status: patrolling
-  kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
   // Steps this version does not have yet; the member is told instead of nothing happening.
   kTextFirstRunNotBuilt = 910,      // the first-run set-up
   kTextArchiveNotBuilt = 911,       // the monthly log archive
@@ -93,6 +105,12 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
+  // The built-in engine's patrol.
+  kTextPatrolDone = 1100,        // the patrol ended well
+  kTextPatrolStopped = 1101,     // the member stopped the patrol
+  kTextConnecting = 1102,        // status: connecting (the address follows)
+  kTextPatrolEnded = 1103,       // box: the patrol ended early (the reason follows)
+  kTextPasswordReserved = 1104,  // the password change is reserved for the next patrol
 };
 
 }  // namespace msg
