@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,27 @@ class TPatrolTest : public ::testing::Test {
     ASSERT_NE(service_->Port(), 0);
     std::filesystem::create_directories(Log());
     std::filesystem::create_directories(Mok());
+  }
+
+  // A fresh content folder and a stand-in started with these arguments.
+  void RestartService(int messages, std::vector<std::string> extra) {
+    service_.reset();
+    std::filesystem::remove_all(Content());
+    SetUpService(messages, std::move(extra));
+  }
+  // An empty store and MOK folder.
+  void ResetHome() {
+    std::filesystem::remove_all(Log());
+    std::filesystem::remove_all(Mok());
+    std::filesystem::create_directories(Log());
+    std::filesystem::create_directories(Mok());
+  }
+  // Every file under `root` with its bytes, by relative path.
+  static std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+      if (e.is_regular_file()) files[std::filesystem::relative(e.path(), root).string()] = testsupport::ReadBytes(e.path());
+    return files;
   }
 
   std::filesystem::path Content() const { return env_.Root() / "content"; }
