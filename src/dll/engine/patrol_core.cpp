@@ -57,7 +57,8 @@ std::string PatrolEndText(TPatrolEnd end) {
 
 TPatrolCore::TPatrolCore(TPatrolConfig config)
     : config_(std::move(config)),
-      records_(config_.recordFolder, config_.transcriptPath, config_.transcriptFresh, config_.sessionRecordPath) {}
+      records_(config_.recordFolder, config_.transcriptPath, config_.transcriptFresh, config_.sessionRecordPath,
+               config_.errorLogPath) {}
 
 TPatrolCore::~TPatrolCore() = default;
 

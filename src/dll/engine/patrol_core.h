@@ -35,6 +35,7 @@ struct TPatrolConfig {
   std::string logPath;          // the store, when the patrol file names none (first-run layout)
   std::string downloadPath;     // "" = <log>/download
   std::string recordFolder;     // crowded.log, checkmok.log, error.log ("" = the current directory)
+  std::string errorLogPath;     // "" = error.log in recordFolder
   std::string transcriptPath;   // "" = no transcript
   bool transcriptFresh = true;  // the transcript starts anew (else it is appended to)
   std::string sessionRecordPath;  // "" = no session record

@@ -17,9 +17,10 @@ std::string StampText(std::time_t t) {
   return text;
 }
 
-TPatrolRecords::TPatrolRecords(std::string folder, std::string transcript, bool fresh, std::string sessionRecord)
+TPatrolRecords::TPatrolRecords(std::string folder, std::string transcript, bool fresh, std::string sessionRecord,
+                               std::string errorLog)
     : folder_(std::move(folder)), transcriptPath_(std::move(transcript)), fresh_(fresh),
-      sessionPath_(std::move(sessionRecord)) {}
+      sessionPath_(std::move(sessionRecord)), errorPath_(errorLog.empty() ? Path("error.log") : std::move(errorLog)) {}
 
 std::string TPatrolRecords::Path(std::string_view name) const { return dosfs::Join(folder_, name); }
 
@@ -44,7 +45,8 @@ void TPatrolRecords::CheckMok(const std::string& line) {
 }
 
 void TPatrolRecords::Error(std::time_t now, const std::string& text) {
-  AppendLine("error.log", StampText(now) + " " + text);
+  dosfs::TFile out = dosfs::TFile::Open(errorPath_, "at");
+  if (out.IsOpen()) out.Write(StampText(now) + " " + text + "\n");
 }
 
 void TPatrolRecords::AddSecret(const std::string& secret) {

@@ -17,7 +17,9 @@ class TPatrolRecords {
  public:
   // `folder` holds crowded.log, checkmok.log and error.log ("" = the current directory).
   // `transcript` empty: no transcript; `fresh` starts it anew instead of appending.
-  TPatrolRecords(std::string folder, std::string transcript, bool fresh, std::string sessionRecord);
+  // `errorLog` empty: error.log in `folder`.
+  TPatrolRecords(std::string folder, std::string transcript, bool fresh, std::string sessionRecord,
+                 std::string errorLog = {});
 
   // Starts crowded.log and checkmok.log anew and opens the transcript.
   void Begin(std::time_t now);
@@ -43,6 +45,7 @@ class TPatrolRecords {
   std::string transcriptPath_;
   bool fresh_;
   std::string sessionPath_;
+  std::string errorPath_;
   dosfs::TFile transcript_;
   std::vector<std::string> secrets_;
   std::string held_;  // the transcript's last bytes, kept back until a secret cut in two is whole
