@@ -238,6 +238,7 @@ constexpr TEntry kTexts[] = {
     {msg::kTextConnecting, "接続しています: "},
     {msg::kTextPatrolEnded, "巡回が途中で終わりました。"},
     {msg::kTextPasswordReserved, "パスワードの変更を予約しました。次の巡回で変更します。"},
+    {msg::kTextTerminalPathKept, "端末ソフトの設定にあるフォルダーが見つからないので、今の設定のままにしました: "},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -9,6 +9,7 @@
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
 #include "patrol/course_selection.h"
+#include "patrol/terminal_ini_check.h"
 #include "patrol/wait_cursor.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
@@ -145,6 +146,7 @@ void TMainWindow::SetupWindow() {
   DrawPatrolPicture();
   AnimationFrame = 0;
 
+  startDirectory_ = dosfs::CurrentDirectory();
   PatrolState().ManualSelection = false;
   PatrolState().Course = 0;
 
@@ -205,15 +207,14 @@ void TMainWindow::StorePlacement() {
   s.icon_y = static_cast<std::int16_t>(p.minPosition.y);
 }
 
-// Without the engine's INI file the outside terminal is used, and without the terminal's INI file
-// either the program is not set up. The check of the terminal's INI file and scripts comes with the
-// terminal set-up; until then nothing claims to have checked them.
+// The terminal files: which engine is set up, the outside terminal's INI file and its scripts.
+// The first-run set-up is not built yet: the member is told instead.
 void TMainWindow::TerminalStep() {
-  if (dosfs::SearchPath("lembrak.ini")) return;
-  settings_->terminal = false;
-  std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
-  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen()))
-    ShowNotAvailable(msg::kTextFirstRunNotBuilt, msg::kCaptionFirstSetup);
+  TTerminalCheckHooks hooks;
+  hooks.parent = this;
+  hooks.runFirstSetup = [this] { ShowNotAvailable(msg::kTextFirstRunNotBuilt, msg::kCaptionFirstSetup); };
+  hooks.startPatrol = [this] { patrol_.StartPatrol(MemberPatrol(*settings_)); };
+  TTerminalIniCheck(*settings_, *comSettings_, *messages_, std::move(hooks)).Run(startDirectory_);
 }
 
 void TMainWindow::ProbeTcpIp() {

@@ -111,6 +111,7 @@ enum Text : int {
   kTextConnecting = 1102,        // status: connecting (the address follows)
   kTextPatrolEnded = 1103,       // box: the patrol ended early (the reason follows)
   kTextPasswordReserved = 1104,  // the password change is reserved for the next patrol
+  kTextTerminalPathKept = 1105,  // the terminal's ScriptPath or LogPath names no folder of the member's (the path follows)
 };
 
 }  // namespace msg

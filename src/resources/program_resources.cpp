@@ -1,5 +1,6 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/check_mok_template.h"
+#include "resources/communication_templates.h"
 #include "resources/help_texts.h"
 #include "resources/install_template.h"
 #include "resources/library_dialog_templates.h"
@@ -21,6 +22,7 @@ const TTemplateRegistry& ProgramResources() {
     AddInstallTemplates(r);
     AddLibraryDialogTemplates(r);
     AddLogArchiveTemplates(r);
+    AddCommunicationTemplates(r);
     return r;
   }();
   return registry;

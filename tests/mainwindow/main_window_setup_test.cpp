@@ -186,7 +186,7 @@ TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunLeavesNoSettings) {
 TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   // A settings file whose log and MOK folders do not exist.
   WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + (env_.Root() / "nowhere" / "log").string() +
-                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\n\r\n");
+                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\nterminal=TRUE\r\n\r\n");
   Start();
   EXPECT_TRUE(Main().IsWindow());
   EXPECT_EQ(Status(), "閲覧モード　全フォーラムリスト");
@@ -236,7 +236,8 @@ TEST_F(TMainWindowTest, LogMonthSwitchKeepsOneItemChecked) {
 }
 
 TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
-  WriteBytes(env_.Cwd() / "ABCD1234.INI", "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
+  WriteBytes(env_.Cwd() / "ABCD1234.INI",
+             "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nterminal=TRUE\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
   WriteBytes(env_.Cwd() / "variable.txt", "common");
   WriteBytes(env_.Cwd() / "ABCD1234.var", "member");
   WriteBytes(env_.Windows() / "SARFUNDO.INI", "[common]");
@@ -269,11 +270,14 @@ TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
 
-  // With the terminal's INI file the outside terminal is used without a word.
+  // With the terminal's INI file but no terminal program named, the member is asked for the set-up.
   WriteBytes(env_.Cwd() / "SARFUNDO.INI", "[SARFUNDO]\r\n");
   boxes_.clear();
+  answers_ = {win::IDYES, win::IDOK};
   EXPECT_FALSE(Start().Settings().terminal);
-  EXPECT_TRUE(boxes_.empty());
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].text, Message().GetText(122));
+  EXPECT_EQ(boxes_[1].text, Message().GetText(msg::kTextFirstRunNotBuilt));
 }
 
 }  // namespace
