@@ -51,10 +51,8 @@ TPatrolEnd RunPatrol(TPatrolCore& core, const TServiceAddress& address) {
     core.Tick(now);
     if (core.TakeTitlesArrived()) core.ResumeAfterTitles();
     line.Send(core.TakeOutput());
+    line.Flush();
   }
-  // What the core still had to say (nothing after a logout) goes before the line is closed.
-  std::string rest;
-  if (line.Sending()) line.Poll(rest, error);
   line.Close();
   core.Wrap(std::time(nullptr));
   return core.End();

@@ -78,7 +78,7 @@ bool TServicePatrolEngine::Poll(TCominit& com) {
     titlesShown_ = true;
   }
   line_.Send(core_->TakeOutput());
-  if (line_.Sending() && line_.State() == engine::TTcpConnection::TState::Open) line_.Poll(received, error);
+  line_.Flush();
   if (!core_->Finished()) return true;
   // The last forum's titles are taken before the engine goes offline.
   if (titlesShown_ && com.TitleArrived) return true;

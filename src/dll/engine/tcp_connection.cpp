@@ -49,6 +49,18 @@ bool ParseServiceAddress(std::string_view text, TServiceAddress& address) {
 
 TTcpConnection::~TTcpConnection() { Close(); }
 
+void TTcpConnection::Flush() {
+  while (state_ == TState::Open && !out_.empty()) {
+    const ssize_t n = ::send(fd_, out_.data(), out_.size(), MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+      Close();
+      return;
+    }
+    out_.erase(0, static_cast<std::size_t>(n));
+  }
+}
+
 void TTcpConnection::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -115,15 +127,10 @@ TTcpConnection::TState TTcpConnection::Poll(std::string& received, std::string& 
     }
   }
   if (state_ != TState::Open) return state_;
-  while (!out_.empty()) {
-    const ssize_t n = ::send(fd_, out_.data(), out_.size(), MSG_NOSIGNAL);
-    if (n < 0) {
-      if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
-      error = std::strerror(errno);
-      Close();
-      return state_;
-    }
-    out_.erase(0, static_cast<std::size_t>(n));
+  Flush();
+  if (state_ != TState::Open) {
+    error = "send failed";
+    return state_;
   }
   char buffer[65536];
   while (true) {

@@ -30,8 +30,10 @@ class TTcpConnection {
   enum class TState { Connecting, Open, Failed, Closed };
   // Finishes the connect, sends what is waiting, and appends what came to `received`.
   TState Poll(std::string& received, std::string& error);
-  // Queues bytes; they go out in Poll.
+  // Queues bytes; they go out in Poll or Flush.
   void Send(std::string_view bytes) { out_.append(bytes); }
+  // Sends what the socket takes now, without reading.
+  void Flush();
   bool Sending() const { return !out_.empty(); }
   void Close();
   int Descriptor() const { return fd_; }
