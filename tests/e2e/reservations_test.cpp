@@ -120,10 +120,16 @@ TEST_F(TPatrolTest, ACrowdedForumIsRetriedAndKeepsItsReservations) {
 
 TEST_F(TPatrolTest, LinesOfAreasNotServedYetAreNotedNeverDropped) {
   SetUpService(2);
+  WriteMok("HPONE.MOK", {"*HP HPONE", "*WRITE", "こんにちは", "/POST"});
   WritePatrolFile({Log().string(), "", "*HPLIST", "HPONE", "OWN00001", "hppass12", "*END", "*PATIOLIST", "*END",
                    "*EXPERT", "*LOGDATE", "*ID1", "*SCRIPTSTART", "*ALLFORUM", "*SDL", "*NEWS", "*BILL",
-                   "*GO HP", "HPONE", "OWN00001", "hppass12", "*GO TOPIC", "*FTOPIC", "[MAIN]", "*END", "*WHAT"});
+                   "*GO HP", "HPONE", "OWN00001", "hppass12", "*GO TOPIC", "*FTOPIC", "[MAIN]", "*END", "*WHAT",
+                   "*MOKLIST", "HPONE.MOK", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done);
+  // A Home Party's reservation: kept, noted, and no forum of its name is asked for.
+  EXPECT_EQ(Read(Mok() / "HPONE.MOK"), e2e::CrLf({"*HP HPONE", "*WRITE", "こんにちは", "/POST"}));
+  EXPECT_TRUE(Noted(checkMok_, "*HP HPONE (HPONE.MOK)"));
+  EXPECT_EQ(Read(env_.Cwd() / "scroll.txt").find("GO HPONE"), std::string::npos);
   for (const char* word : {"*LOGDATE", "*SCRIPTSTART", "*ALLFORUM", "*SDL", "*NEWS", "*BILL", "*GO HP HPONE",
                            "*GO TOPIC FTOPIC", "*WHAT"})
     EXPECT_TRUE(Noted(checkMok_, word)) << word;

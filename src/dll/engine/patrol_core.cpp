@@ -36,6 +36,23 @@ bool IsMailOnly(const TReservationFile& file) {
                                         [](const mok::TBlock& b) { return b.kind == mok::TBlockKind::Mail; });
 }
 
+// A destination file with something to do in a forum (else it holds Home Party or Patio blocks).
+bool HasForumBlocks(const TReservationFile& file) {
+  return std::any_of(file.Blocks().begin(), file.Blocks().end(), [](const mok::TBlock& b) {
+    switch (b.kind) {
+      case mok::TBlockKind::Forum:
+      case mok::TBlockKind::Shortcut:
+      case mok::TBlockKind::Sysop:
+      case mok::TBlockKind::ChangeHandle:
+      case mok::TBlockKind::DeleteTitle:
+      case mok::TBlockKind::Quit:
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
 }  // namespace
 
 std::string PatrolEndText(TPatrolEnd end) {
@@ -171,7 +188,8 @@ void TPatrolCore::HandleAnswers() {
       Finish();
       return;
     }
-    if (step.done) {
+    // After a failure only the logout is still handled: nothing more goes into the store.
+    if (step.done && (!failing_ || step.endsAtClose)) {
       handling_ = true;
       step.done(*answer);
       handling_ = false;
@@ -343,6 +361,12 @@ void TPatrolCore::PlanJobs() {
       if (std::any_of(plan_.forums.begin(), plan_.forums.end(), [&code](const TForumVisit& v) { return v.code == code; }))
         continue;
       if (IsMailOnly(*file)) continue;  // sent from the mail area
+      if (!HasForumBlocks(*file)) {
+        // Home Party and Patio reservations: no forum to enter.
+        for (const mok::TBlock& b : file->Blocks())
+          Note(file->Lines()[b.first] + " (" + name + "): この予約にはまだ対応していません（行き先ファイルに残しました）");
+        continue;
+      }
       auto job = std::make_shared<TForumJob>();
       job->code = code;
       job->visit.code = code;
