@@ -1,6 +1,8 @@
 // Cutting the service's output into answers by echoes and prompts.
 #include "dll/engine/answer_reader.h"
 
+#include <algorithm>
+
 #include "dll/engine/session_dialect.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ std::string_view PromptAt(const std::string& s, std::size_t at) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   while (!text.empty()) {
     std::size_t lf = text.find('\n');
     std::string_view line = text.substr(0, lf);

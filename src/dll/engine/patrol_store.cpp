@@ -19,7 +19,10 @@ namespace {
 constexpr const char* kSupplementExtension = ".ﾎｿｸ";
 
 std::string Joined(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
