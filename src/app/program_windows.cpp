@@ -3,6 +3,7 @@
 
 #include "app/placeholder_factory.h"
 #include "browser/browser_windows.h"
+#include "dll/communication_dialogs.h"
 #include "lists/lists_windows.h"
 #include "setup/setup_windows.h"
 
@@ -15,6 +16,9 @@ void AddProgramWindows(TWindowMakers& makers) {
   AddListWindows(makers);
   AddBrowserWindows(makers);
   AddSetupWindows(makers);
+  makers.Add(TWindowKind::PasswordChange, [](const TWindowRequest& r, TInitial&, TCominit& com) -> std::unique_ptr<owl::TDialog> {
+    return std::make_unique<TChgPassDialog>(r.parent, r.templateRef, com);
+  });
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "mainwindow/command_switches.h"
 #include "mok/mok_splitter.h"
 #include "patrol/course_selection.h"
+#include "patrol/terminal_ini_check.h"
 #include "patrol/wait_cursor.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
@@ -160,6 +161,7 @@ void TMainWindow::SetupWindow() {
   DrawPatrolPicture();
   AnimationFrame = 0;
 
+  startDirectory_ = dosfs::CurrentDirectory();
   PatrolState().ManualSelection = false;
   PatrolState().Course = 0;
 
@@ -223,14 +225,15 @@ void TMainWindow::StorePlacement() {
   s.icon_y = static_cast<std::int16_t>(p.minPosition.y);
 }
 
-// Without the engine's INI file the outside terminal is used, and without the terminal's INI file
-// either the program is not set up. The check of the terminal's INI file and scripts comes with the
-// terminal set-up; until then nothing claims to have checked them.
+// The terminal files: which engine is set up, the outside terminal's INI file and its scripts; the
+// first-run set-up when neither is.
 void TMainWindow::TerminalStep() {
-  if (EngineIsSetUp()) return;
-  settings_->terminal = false;
-  std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
-  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen())) RunFirstSetup();
+  TTerminalCheckHooks hooks;
+  hooks.parent = this;
+  hooks.runFirstSetup = [this] { RunFirstSetup(); };
+  hooks.startPatrol = [this] { patrol_.StartPatrol(MemberPatrol(*settings_)); };
+  hooks.engineIsSetUp = [this] { return EngineIsSetUp(); };
+  TTerminalIniCheck(*settings_, *comSettings_, *messages_, std::move(hooks)).Run(startDirectory_);
 }
 
 void TMainWindow::ProbeTcpIp() {

@@ -93,10 +93,6 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   // Writes the engine's INI file when it is missing, so that the next start finds the engine set up;
   // a failure is reported. True when the file is there afterwards.
   bool WriteEngineIni();
-  // The outside terminal's set-up patrol once its INI file is complete: ttlmok. with the member's
-  // logins (asking whether the forum lists are fetched), then the patrol in the terminal and setup
-  // mode. A file that cannot be written, or a member ID that cannot go into it, is reported.
-  void StartTerminalSetupPatrol();
 
   // ---- picture ----
   void AnimationStep() override;

@@ -78,6 +78,19 @@ enum Error : int {
   kErrorFileNumber = 1032,       // a download needs a file number
   kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  // The built-in engine's patrol (a detail may follow on a line of its own).
+  kErrorNoPatrolFile = 1100,     // the patrol file cannot be read
+  kErrorNoMemberLogin = 1101,    // no member ID or password for the ID the patrol uses
+  kErrorConnectFailed = 1102,    // the service cannot be reached
+  kErrorLoginRefused = 1103,     // the service refused the member ID or the password
+  kErrorLineDropped = 1104,      // the line dropped in the middle of the patrol
+  kErrorNoAnswer = 1105,         // the service stopped answering
+  kErrorUnexpectedPage = 1106,   // an answer of the service that does not read as its page
+  kErrorStoreWrite = 1107,       // a log file cannot be written (a full disk)
+  kErrorNoServiceHost = 1108,    // no host of the service is set
+  kErrorPortNumber = 1109,       // the port is not a number from 1 to 65535
+  kErrorPasswordMismatch = 1110, // the new password and its repetition differ
+  kErrorPasswordText = 1111,     // a password that cannot be sent (empty, blanks, too long)
   kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
   kErrorSettingsSaveNow = 1151,  // a save during the session failed (the path and the cause follow)
   kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
@@ -208,10 +221,7 @@ enum Text : int {
   // The program's own.
   kTextPatrolStarting = 900,     // engine window status: about to start
   kTextPatrolRunning = 901,      // engine window status: patrolling
-  kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
   // Steps this version does not have yet; the member is told instead of nothing happening.
-  kTextArchiveNotBuilt = 911,       // the monthly log archive
-  kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
   // The log archive's outcome; a path or a list of files follows the text.
   kTextArchiveFailed = 950,      // stopped: every log is where it was
   kTextArchivePartly = 951,      // some month files could not be put in place; the logs are kept
@@ -246,6 +256,13 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  // The built-in engine's patrol.
+  kTextPatrolDone = 1100,        // the patrol ended well
+  kTextPatrolStopped = 1101,     // the member stopped the patrol
+  kTextConnecting = 1102,        // status: connecting (the address follows)
+  kTextPatrolEnded = 1103,       // box: the patrol ended early (the reason follows)
+  kTextPasswordReserved = 1104,  // the password change is reserved for the next patrol
+  kTextTerminalPathKept = 1105,  // the terminal's ScriptPath or LogPath names no folder of the member's (the path follows)
   // Why a file or folder could not be used, said after its path.
   kTextCauseFolderMissing = 1160,   // the folder does not exist
   kTextCauseDenied = 1161,          // writing is not allowed

@@ -4,6 +4,7 @@
 #include "resources/first_setup_templates.h"
 #include "resources/forum_registration_templates.h"
 #include "resources/forum_order_templates.h"
+#include "resources/communication_templates.h"
 #include "resources/help_texts.h"
 #include "resources/id_sel_template.h"
 #include "resources/install_template.h"
@@ -60,6 +61,7 @@ const TTemplateRegistry& ProgramResources() {
     AddForumOrderTemplates(r);
     AddTimerSettingsTemplates(r);
     AddUnreadGiftTemplates(r);
+    AddCommunicationTemplates(r);
     return r;
   }();
   return registry;

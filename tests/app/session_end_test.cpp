@@ -57,7 +57,7 @@ TEST(SessionEnd, ASignalAtAnyMomentSavesTheSessionsSettingsAndEndsTheProgram) {
     testsupport::WriteBytes(sandbox.Cwd() / "lembrak.ini", "[LEMBRAK]\r\n");
     testsupport::WriteBytes(sandbox.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + (sandbox.Cwd() / "log").string() +
                                                               "\r\nmokpath=" + (sandbox.Cwd() / "mok").string() +
-                                                              "\r\nskipmok=FALSE\r\n\r\n");
+                                                              "\r\nskipmok=FALSE\r\nterminal=TRUE\r\n\r\n");
     std::filesystem::create_directories(sandbox.Cwd() / "log");
     std::filesystem::create_directories(sandbox.Cwd() / "mok");
     int ready[2];

@@ -205,7 +205,8 @@ TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   // A settings file whose log and MOK folders do not exist.
   const std::string nowhere = (env_.Root() / "nowhere" / "log").string();
   WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + nowhere +
-                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\n\r\n");
+                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() +
+                                             "\r\nterminal=TRUE\r\n\r\n");
   answers_ = {win::IDOK};
   Start();
   EXPECT_TRUE(Main().IsWindow());
@@ -284,7 +285,8 @@ TEST_F(TMainWindowTest, LogMonthSwitchKeepsOneItemChecked) {
 }
 
 TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
-  WriteBytes(env_.Cwd() / "ABCD1234.INI", "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
+  WriteBytes(env_.Cwd() / "ABCD1234.INI",
+             "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nterminal=TRUE\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
   WriteBytes(env_.Cwd() / "variable.txt", "common");
   WriteBytes(env_.Cwd() / "ABCD1234.var", "member");
   WriteBytes(env_.Windows() / "SARFUNDO.INI", "[common]");
@@ -317,12 +319,16 @@ TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
 
-  // With the terminal's INI file the outside terminal is used without a word.
+  // With the terminal's INI file but no terminal program named, the member is asked for the set-up.
   WriteBytes(env_.Cwd() / "SARFUNDO.INI", "[SARFUNDO]\r\n");
   factory_.requests.clear();
+  boxes_.clear();
+  answers_ = {win::IDYES};
   EXPECT_FALSE(Start().Settings().terminal);
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(factory_.requests.empty());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetText(122));
+  ASSERT_EQ(factory_.requests.size(), 1u);
+  EXPECT_EQ(factory_.requests[0].kind, TWindowKind::FirstSetup);
 }
 
 }  // namespace
