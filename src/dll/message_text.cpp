@@ -91,6 +91,11 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorFileNumber, "ファイル番号を入れてください。"},
     {msg::kErrorBareFileName, "ファイル名は、フォルダーやドライブを含まない名前で入れてください。"},
     {msg::kErrorKeywordUnstorable, "「*」や「[」で始まるキーワードは登録できません。"},
+    {msg::kErrorTopicNumber, "この項目は番号（1～99）が読み取れないため、開けません。"},
+    {msg::kErrorSupplementOpen, "補足説明ファイルをオープン出来ません"},
+    {msg::kErrorSupplementMok, "MOKファイルをオープン出来ません"},
+    {msg::kErrorHighlight, "ハイライト指定に誤りがあります"},
+    {msg::kErrorSupplementValues, "補足説明のフォーラムコードかライブラリ番号が正しくないため、予約できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -132,6 +137,7 @@ constexpr TEntry kCaptions[] = {
     // The program's own texts (900 and above).
     {msg::kCaptionEngine, "LEMBRAK"},
     {msg::kCaptionWarning, "警告"},
+    {msg::kCaptionNoFileName, "ファイル名検出失敗"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -236,6 +242,8 @@ constexpr TEntry kTexts[] = {
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
+    {msg::kTextEditMokLater, "後でMOKファイルを編集して下さい"},
+    {msg::kTextFinderWritten, "ＭＯＫを作成しました"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -11,6 +11,7 @@ enum Error : int {
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
+  kErrorNoMenuPage = 30,         // a captured menu page of a topic area is missing
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
@@ -23,6 +24,7 @@ enum Error : int {
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorTooDeep = 72,            // a topic area has no level below the fifth
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorForumNotGiven = 96,      // choose a forum first
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
@@ -53,6 +55,11 @@ enum Error : int {
   kErrorFileNumber = 1032,       // a download needs a file number
   kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  kErrorTopicNumber = 1290,      // a topic entry's text gives no number 1-99 to open it by
+  kErrorSupplementOpen = 1291,   // a supplementary description cannot be opened (caption kCaptionWarning)
+  kErrorSupplementMok = 1292,    // the supplement viewer cannot open the MOK file (caption kCaptionWarning)
+  kErrorHighlight = 1293,        // a FINDER reservation needs three fitting highlighted lines
+  kErrorSupplementValues = 1294, // a description's forum or library line cannot name a reservation
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -82,6 +89,7 @@ enum Caption : int {
   // The program's own.
   kCaptionEngine = 900,       // the engine window's boxes
   kCaptionWarning = 950,      // warnings of the log archive
+  kCaptionNoFileName = 1295,  // a description saved under a made-up name names no archive
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -89,9 +97,14 @@ enum Text : int {
   kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
+  kTextNewsListHeader = 14,      // page line: the header of a topic area's news list
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
+  kTextTopicBoardHeader = 16,    // page line: the header of a topic board
+  kTextFlashListHeader = 22,     // page line: the header of a news list by time
+  kTextLibraryListHeader = 23,   // page line: the header of a library list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextBoardListHeader = 26,     // page line: the header of a board's title list
   kTextMakeCsv = 29,             // save the list as a CSV file?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextReplacePassword = 51,     // a password is stored: replace it?
@@ -148,6 +161,8 @@ enum Text : int {
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  kTextEditMokLater = 1296,         // a supplement was reserved as UNKNOWN.LZH: edit the MOK file
+  kTextFinderWritten = 1297,        // the FINDER reservation is in the MOK file
 };
 
 }  // namespace msg

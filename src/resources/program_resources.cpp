@@ -14,6 +14,7 @@
 #include "resources/settings_notebook_templates.h"
 #include "resources/room_list_template.h"
 #include "resources/search_dialog_templates.h"
+#include "resources/supplement_templates.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
 
@@ -38,6 +39,7 @@ const TTemplateRegistry& ProgramResources() {
     AddTitleListTemplate(r);
     AddLibraryListTemplate(r);
     AddSearchDialogTemplates(r);
+    AddSupplementTemplates(r);
     return r;
   }();
   return registry;
