@@ -32,8 +32,8 @@ std::string WithoutBlanks(std::string_view s) {
 
 std::optional<int> SmallNumber(std::string_view text) {
   text = TrimEnd(text);
-  if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), digit)) return std::nullopt;
   const int n = std::stoi(std::string(text));
   return n >= 1 && n <= 99 ? std::optional<int>(n) : std::nullopt;
 }

@@ -127,7 +127,8 @@ void TLibBroDialog::ReserveFinder() {
   if (!IsFinder()) return;
   const std::vector<int> rows = list_.GetSelIndexes();
   std::optional<std::string> block;
-  if (rows.size() >= 3) block = lists::FinderBlock(list_.GetString(rows[0]), list_.GetString(rows[1]), list_.GetString(rows[2]));
+  if (rows.size() >= 3)
+    block = lists::FinderBlock(list_.GetString(rows[0]), list_.GetString(rows[1]), list_.GetString(rows[2]));
   if (!block) {
     ShowWarning(msg::kErrorHighlight);
     return;
@@ -144,7 +145,8 @@ void TLibBroDialog::Delete() {
     if (!path_.empty()) dosfs::Remove(path_);
   } else if (owl::TWindow* list = Parent()) {
     // The supplement list deletes this viewer's own file, whatever it has selected since.
-    list->SendMessage(owl::WM_USER, request::UM_HOSOKU_DELETE, reinterpret_cast<owl::LPARAM>(static_cast<owl::TWindow*>(this)));
+    const owl::TWindow* self = this;
+    list->SendMessage(owl::WM_USER, request::UM_HOSOKU_DELETE, reinterpret_cast<owl::LPARAM>(self));
   }
   CloseWindow(owl::IDCANCEL);
 }

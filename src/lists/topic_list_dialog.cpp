@@ -141,7 +141,8 @@ TTopicListDialog::TPageShown TTopicListDialog::ShowPage(const std::string& capti
   if (page->kind == lists::kPageRooms || page->kind == lists::kPageNetNewsRooms) {
     FillPageRooms(settings_.viewer && settings_.listflag);
   } else if (page->kind == lists::kPageLibraries) {
-    for (int id : {res::kRoomMarkRead, res::kRoomShowAll, res::kRoomShowNew}) owl::TButton(this, id).EnableWindow(false);
+    for (int id : {res::kRoomMarkRead, res::kRoomShowAll, res::kRoomShowNew})
+      owl::TButton(this, id).EnableWindow(false);
     for (std::size_t i = 0; i < kRoomSlotCount && rooms_.rooms[i].number != -1; ++i) {
       list_.InsertString(rooms_.rooms[i].label, -1);
       rooms_.rooms[i].listPosition = static_cast<std::int16_t>(i);
@@ -241,8 +242,8 @@ void TTopicListDialog::OpenRoom(int slot, const std::string& text) {
                                                           text, factory_, com_));
   } else if (!settings_.viewer) {
     if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_2"))
-      childWindows_->Open(
-          std::make_unique<TSubTitleDialog>(nullptr, *variant, settings_, rooms_, forumIndex_, stack_, text, pageKind_));
+      childWindows_->Open(std::make_unique<TSubTitleDialog>(nullptr, *variant, settings_, rooms_, forumIndex_, stack_,
+                                                            text, pageKind_));
   } else {
     OpenLog(body, text, pageKind_);
   }

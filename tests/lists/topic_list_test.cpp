@@ -184,10 +184,12 @@ TEST_F(TopicListTest, TheSixthLevelAndEntriesWithoutANumberAreRefused) {
 }
 
 TEST_F(TopicListTest, ANetNewsPageMakesTheRoomListsUnderItNetNewsUntilTheTop) {
-  store_.Lines("FTOP.frm", {"*GO FTOP", "特設掲示板", "01.ニュース                   02.趣味", "04.ネットニュース", "＞"});
+  store_.Lines("FTOP.frm",
+               {"*GO FTOP", "特設掲示板", "01.ニュース                   02.趣味", "04.ネットニュース", "＞"});
   store_.Lines("FTOP/FTOP.r04", {"NetNews グループ", "01.fj.comp"});
   store_.Lines("FTOP/SUB04/FTOP.r01",
-               {std::string(logstore::kRoomListHeader), RoomListRow(1, "fj.comp.lang"), "", RoomListRow(2, "fj.comp.os")});
+               {std::string(logstore::kRoomListHeader), RoomListRow(1, "fj.comp.lang"), "",
+                RoomListRow(2, "fj.comp.os")});
   store_.Lines("FTOP/SUB04/SUB01/FTOP.R01", {testsupport::TitleListLine({.number = 1})});
   store_.Lines("FTOP/SUB04/SUB01/FTOP.R02", {testsupport::TitleListLine({.number = 1})});
   TTopicListDialog& topics = OpenTopics();

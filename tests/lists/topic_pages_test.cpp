@@ -68,7 +68,8 @@ TEST(TopicPagesTest, APageGivesItsEntriesAndItsKind) {
 }
 
 TEST(TopicPagesTest, EntriesCarryTheirLeadingNumbersAndLevelsNameTheirPages) {
-  const TTopicPage page = lists::ParseTopicPage({"01.音楽      12.映画", RoomRow(7, "x")}, lists::PagePromptsFromTexts(), false);
+  const TTopicPage page =
+      lists::ParseTopicPage({"01.音楽      12.映画", RoomRow(7, "x")}, lists::PagePromptsFromTexts(), false);
   ASSERT_EQ(page.entries.size(), 2u);
   EXPECT_EQ(page.entries[0].number, 1);
   EXPECT_EQ(page.entries[1].number, 12);
