@@ -142,6 +142,11 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorAddressId, "ＩＤは英数字8文字の会員ＩＤか、「INET:」に続くアドレスで入れてください。"},
     {msg::kErrorGroupNameEmpty, "グループ名を入れてください。"},
     {msg::kErrorAddressBookFull, "1つのグループに登録できるＩＤは800件までです。"},
+    {msg::kErrorTopicNumber, "この項目は番号（1～99）が読み取れないため、開けません。"},
+    {msg::kErrorSupplementOpen, "補足説明ファイルをオープン出来ません"},
+    {msg::kErrorSupplementMok, "MOKファイルをオープン出来ません"},
+    {msg::kErrorHighlight, "ハイライト指定に誤りがあります"},
+    {msg::kErrorSupplementValues, "補足説明のフォーラムコードかライブラリ番号が正しくないため、予約できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -184,6 +189,7 @@ constexpr TEntry kCaptions[] = {
     {msg::kCaptionEngine, "LEMBRAK"},
     {msg::kCaptionWarning, "警告"},
     {msg::kCaptionBrowser, "ログブラウザ"},
+    {msg::kCaptionNoFileName, "ファイル名検出失敗"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -313,6 +319,8 @@ constexpr TEntry kTexts[] = {
     {msg::kTextSendersRefusedCount, "ＩＤとして使えない送り主は登録しませんでした。その数: "},
     {msg::kTextEntriesSkipped, "ＩＤのない行と、使えないＩＤの行は飛ばしました。その数: "},
     {msg::kTextInetNoProfile, "インターネットのアドレスには会員情報取得を予約できないので、飛ばしました。その数: "},
+    {msg::kTextEditMokLater, "後でMOKファイルを編集して下さい"},
+    {msg::kTextFinderWritten, "ＭＯＫを作成しました"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

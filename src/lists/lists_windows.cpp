@@ -1,15 +1,20 @@
 // Registers the makers of this library's windows with the program's factory: the room list, the
-// title and library lists for openers outside the room list, the new-title list and the keyword editor.
+// title and library lists for openers outside the room list, the new-title list and the keyword editor;
+// the topic navigator, the board list and the supplementary descriptions.
 #include "lists/lists_windows.h"
 
+#include "lists/board_list_dialog.h"
 #include "lists/group_dialog.h"
 #include "lists/keyword_editor_dialog.h"
 #include "lists/library_list_dialog.h"
 #include "lists/list_window_support.h"
 #include "lists/new_title_dialog.h"
 #include "lists/room_list_dialog.h"
+#include "lists/supplement_list_dialog.h"
+#include "lists/supplement_viewer_dialog.h"
 #include "lists/title_lines.h"
 #include "lists/title_list_dialog.h"
+#include "lists/topic_list_dialog.h"
 #include "settings/initial.h"
 
 namespace {
@@ -74,4 +79,17 @@ void AddListWindows(TWindowMakers& makers) {
       return std::make_unique<TIdGroupDialog>(r.parent, r.templateRef, settings, r.result);
     });
   }
+  makers.Add(TWindowKind::TopicList, [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) {
+    return std::make_unique<TTopicListDialog>(r.parent, r.templateRef, settings, r.mainList, r.index, &makers, &com);
+  });
+  makers.Add(TWindowKind::BoardList, [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) {
+    return std::make_unique<TBBSListDialog>(r.parent, r.templateRef, settings, r.mainList, r.index, &makers, &com);
+  });
+  makers.Add(TWindowKind::Supplements, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<THosokuDialog>(r.parent, r.templateRef, settings);
+  });
+  // `path` is the description, `listKind` the viewer mode (2: a file of a library's own folder).
+  makers.Add(TWindowKind::SupplementViewer, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<TLibBroDialog>(r.parent, r.templateRef, settings, r.path, r.listKind);
+  });
 }

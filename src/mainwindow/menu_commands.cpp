@@ -16,6 +16,7 @@
 #include "mainwindow/raw_log_import_command.h"
 #include "platform/dosfs/file.h"
 #include "platform/win/message_box.h"
+#include "resources/communication_templates.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/main_window_template.h"
 
@@ -95,7 +96,7 @@ void TMainWindow::CmMenu(int command) {
     case 333: OpenFactoryWindow(TWindowKind::BoardNotices, 38); break;
     case 334: RunLibraryDialog<TTopicDialog>(*this, kTemplateTopic, s); break;
     case 303: RunLibraryDialog<TTelnetDialog>(*this, kTemplateTelnet, s); break;
-    case 307: OpenFactoryWindow(TWindowKind::PasswordChange, 51); break;
+    case 307: OpenFactoryWindow(TWindowKind::PasswordChange, kLibraryBase + kTemplateChangePassword); break;
     case 324: RunLibraryDialog<TChgHandleDialog>(*this, kTemplateHandle, s); break;
     case 361: OpenFactoryWindow(TWindowKind::UnreadPosition, 65); break;
     case 371: RunLibraryDialog<TForumQuitDialog>(*this, kTemplateListAndField, s); break;

@@ -18,6 +18,7 @@ enum Error : int {
   kErrorTreeTooMany = 10,        // a comment tree takes at most 64 lines
   kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
   kErrorNoSuchForumOrRoom = 21,  // no forum or room with that name
+  kErrorNoMenuPage = 30,         // a captured menu page of a topic area is missing
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
@@ -34,6 +35,7 @@ enum Error : int {
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorTooDeep = 72,            // a topic area has no level below the fifth
   kErrorLinkFile = 75,           // the link file cannot be opened or written
   kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
@@ -124,6 +126,11 @@ enum Error : int {
   kErrorAddressId = 1267,          // an ID is a member ID or INET: and an address
   kErrorGroupNameEmpty = 1268,     // no group name typed
   kErrorAddressBookFull = 1269,    // an address book holds 800 entries
+  kErrorTopicNumber = 1290,      // a topic entry's text gives no number 1-99 to open it by
+  kErrorSupplementOpen = 1291,   // a supplementary description cannot be opened (caption kCaptionWarning)
+  kErrorSupplementMok = 1292,    // the supplement viewer cannot open the MOK file (caption kCaptionWarning)
+  kErrorHighlight = 1293,        // a FINDER reservation needs three fitting highlighted lines
+  kErrorSupplementValues = 1294, // a description's forum or library line cannot name a reservation
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -162,6 +169,7 @@ enum Caption : int {
   kCaptionEngine = 900,       // the engine window's boxes
   kCaptionWarning = 950,      // warnings of the log archive
   kCaptionBrowser = 1000,     // the log browser's notices
+  kCaptionNoFileName = 1295,  // a description saved under a made-up name names no archive
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -173,9 +181,14 @@ enum Text : int {
   kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
   kTextMokWritten = 12,          // the reservations are in the MOK file
+  kTextNewsListHeader = 14,      // page line: the header of a topic area's news list
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
+  kTextTopicBoardHeader = 16,    // page line: the header of a topic board
+  kTextFlashListHeader = 22,     // page line: the header of a news list by time
+  kTextLibraryListHeader = 23,   // page line: the header of a library list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextBoardListHeader = 26,     // page line: the header of a board's title list
   kTextSendFileNotGiven = 27,    // binary mail: no file given
   kTextCancelMail = 28,          // reserve the cancellation of sent mail?
   kTextMakeCsv = 29,             // save the list as a CSV file?
@@ -277,6 +290,8 @@ enum Text : int {
   kTextSendersRefusedCount = 1270,       // mail log senders whose ID cannot be used (the count follows)
   kTextEntriesSkipped = 1271,       // selected entries without a usable ID (the count follows)
   kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
+  kTextEditMokLater = 1296,         // a supplement was reserved as UNKNOWN.LZH: edit the MOK file
+  kTextFinderWritten = 1297,        // the FINDER reservation is in the MOK file
 };
 
 }  // namespace msg

@@ -24,6 +24,7 @@
 #include "resources/search_dialog_templates.h"
 #include "resources/log_list_template.h"
 #include "resources/reader_template.h"
+#include "resources/supplement_templates.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
 #include "resources/timer_settings_template.h"
@@ -62,6 +63,7 @@ const TTemplateRegistry& ProgramResources() {
     AddTimerSettingsTemplates(r);
     AddUnreadGiftTemplates(r);
     AddCommunicationTemplates(r);
+    AddSupplementTemplates(r);
     return r;
   }();
   return registry;

@@ -256,7 +256,7 @@ TEST_F(TMenuTest, WindowsOfOtherLibrariesComeFromTheFactory) {
       {316, TWindowKind::AccessGift, 42, 0},     {361, TWindowKind::UnreadPosition, 65, 0},
       {333, TWindowKind::BoardNotices, 38, 0},   {327, TWindowKind::ForumOrder, 46, 0},
       {330, TWindowKind::ForumOrder, 46, 3},     {335, TWindowKind::ForumRename, 47, 0},
-      {377, TWindowKind::KeywordEditor, 90, 0},  {307, TWindowKind::PasswordChange, 51, 0},
+      {377, TWindowKind::KeywordEditor, 90, 0},  {307, TWindowKind::PasswordChange, 7051, 0},
       {342, TWindowKind::AutoLog, 78, 0},        {301, TWindowKind::SettingsNotebook, 84, 0},
       {358, TWindowKind::IdSelect, 61, 0},
   };

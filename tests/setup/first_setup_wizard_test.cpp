@@ -118,7 +118,7 @@ TEST_F(TFirstSetupTest, CustomBranchGoesBackPageByPageAndEndsWithAnEmptyFirstPat
   EXPECT_EQ(Runs(), (std::vector<std::string>{"#81", "#85", "PLACEHOLDER", "DIALOG_3", "PLACEHOLDER", "#85", "#81",
                                               "#85", "PLACEHOLDER", "DIALOG_3"}));
   EXPECT_EQ(otherPages, (std::vector<TWindowKind>(3, TWindowKind::ComSettings)));
-  EXPECT_EQ(otherTemplates, (std::vector<owl::TTemplateRef>(3, 53)));
+  EXPECT_EQ(otherTemplates, (std::vector<owl::TTemplateRef>(3, 7053)));
   EXPECT_FALSE(m.FirstRunPending);
   EXPECT_TRUE(m.Settings().terminal);
   EXPECT_EQ(m.Settings().user_id, "ABC01234");
