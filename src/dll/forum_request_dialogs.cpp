@@ -11,6 +11,7 @@
 #include "resources/library_dialog_templates.h"
 #include "settings/initial.h"
 #include "store/log_store.h"
+#include "resources/message_ids.h"
 
 using namespace res::libdlg;
 
@@ -92,7 +93,7 @@ void TForumQuitDialog::CmOk() {
     Error(Texts().GetError(msg::kErrorForumCode), msg::kCaptionCaution);
     return;
   }
-  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(47), msg::kCaptionProgram)) return;
+  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(msg::kTextForumUnknown), msg::kCaptionProgram)) return;
   if (!Ask(code + "\n" + Texts().GetText(msg::kTextConfirmQuit), msg::kCaptionProgram)) return;
   if (Reserve(serviceblock::ForumQuit(code))) CloseWindow(owl::IDOK);
 }
@@ -130,7 +131,7 @@ void TChgHandleDialog::CmOk() {
     Error(Texts().GetError(msg::kErrorUnsafeText), msg::kCaptionCaution);
     return;
   }
-  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(47), msg::kCaptionProgram)) return;
+  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(msg::kTextForumUnknown), msg::kCaptionProgram)) return;
   if (Reserve(serviceblock::HandleChange(code, handle))) CloseWindow(owl::IDOK);
 }
 
@@ -187,13 +188,13 @@ void TDividedForumDialog::CmOk() {
     if (IsKnownForum(s, code)) continue;
     const int slot = s.ScanForum(code);
     if (slot >= static_cast<int>(kForumCount)) {
-      Error(Texts().GetError(83), msg::kCaptionError);
+      Error(Texts().GetError(msg::kErrorTableFull), msg::kCaptionError);
       break;
     }
     TForum& f = s.forums[static_cast<std::size_t>(slot)];
     f.Reset();
     f.code = code;
-    f.title = Texts().GetCaption(12) + code;
+    f.title = Texts().GetCaption(msg::kCaptionNewForumTitle) + code;
     MakeSubdirectory(code, s.logpath);
     if (!WritePlaceholderMenu(s, code)) Error(Texts().GetError(msg::kErrorMokFile), msg::kCaptionError);
     blocks += serviceblock::NewForum(code, HandleInUse(s));
