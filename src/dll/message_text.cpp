@@ -109,6 +109,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorIdSetSaveFirst, "今の設定を保存できないため、ＩＤを切り替えませんでした: "},
     {msg::kErrorIdSetNotMoved, "ＩＤセットのファイルを移せませんでした: "},
     {msg::kErrorIdSetPrevious, "次の起動で使うＩＤセットを標準設定ファイルに記録できませんでした: "},
+    {msg::kErrorLinkRefused, "リンクの内容が正しくないため、開けません。"},
+    {msg::kErrorJoinNoHandle, "ハンドルが設定されていないため、フォーラムへの入会を予約できません。"},
+    {msg::kErrorBoardMokOpen, "MOKファイルをオープン出来ません"},
+    {msg::kErrorBoardForumMissing, "掲示板（bbs）がフォーラムに登録されていないため、発言を予約できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -151,6 +155,7 @@ constexpr TEntry kCaptions[] = {
     {msg::kCaptionEngine, "LEMBRAK"},
     {msg::kCaptionWarning, "警告"},
     {msg::kCaptionBrowser, "ログブラウザ"},
+    {msg::kCaptionPatrolNow, "巡回します"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -263,8 +268,11 @@ constexpr TEntry kTexts[] = {
     {msg::kTextScanNotFound, "見つかりませんでした。"},
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
     {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
-    {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
     {msg::kTextIdSetDeleted, "ＩＤセットを削除しました。ファイルは名前に .BAK を付けて残してあります。"},
+    {msg::kTextBoardListFetch, "掲示板リストを取得します"},
+    {msg::kTextBoardListAgain, "巡回終了後、再度メニューを選択して下さい"},
+    {msg::kTextBoardMokWritten, "ＭＯＫを作成しました"},
+    {msg::kTextNothingMissing, "取得する記事はありません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -7,6 +7,7 @@
 #include "dll/mok_message.h"
 #include "helpers/help_topic.h"
 #include "helpers/text_routines.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/new_title_blocks.h"
 #include "mok/mok_writer.h"
 #include "mok/new_title_log.h"
@@ -258,9 +259,11 @@ void TNewTitleDialog::SearchId() {
     if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
   }
   if (ids.empty()) {
-    // The ID entry dialog of an ID search without a selection is not built yet.
-    win::MessageBox(messages_.GetText(msg::kTextIdEntryNotBuilt), messages_.GetCaption(msg::kCaptionProgram),
-                    win::MB_OK | win::MB_ICONEXCLAMATION);
+    if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_13")) {
+      TEntIDDialog entry(this, *variant, list, "MES");
+      entry.Execute();
+      lastCount_ = list.GetSelCount();
+    }
     return;
   }
   TWaitCursor wait;

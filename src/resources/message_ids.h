@@ -32,6 +32,7 @@ enum Error : int {
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorRegistrationFull = 83,   // the forum (Home Party, Patio) table has no free slot
   kErrorForumNotGiven = 96,      // choose a forum first
   kErrorTooManyMessages = 106,   // a log holds more than 800 messages: the first 800 are listed
   kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
@@ -82,6 +83,11 @@ enum Error : int {
   kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
   kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
+  // Links and board notices.
+  kErrorLinkRefused = 1320,        // a link whose parts cannot name a forum, a room and messages
+  kErrorJoinNoHandle = 1321,       // no handle in use: joining a forum cannot be reserved
+  kErrorBoardMokOpen = 1322,       // the board notices' own "MOK file cannot be opened"
+  kErrorBoardForumMissing = 1323,  // the board area "bbs" is not in the forum table: no post reserved
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -94,6 +100,7 @@ enum Caption : int {
   kCaptionCaution = 7,
   kCaptionLogUpdate = 8,
   kCaptionUpdateTitleList = 10,
+  kCaptionNewForumHead = 12,  // the head of the title of a forum registered before its first patrol
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
   kCaptionPatrolling = 20,    // boxes about a running patrol
@@ -114,6 +121,7 @@ enum Caption : int {
   kCaptionEngine = 900,       // the engine window's boxes
   kCaptionWarning = 950,      // warnings of the log archive
   kCaptionBrowser = 1000,     // the log browser's notices
+  kCaptionPatrolNow = 1320,   // the board notices' patrol offer
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -196,8 +204,12 @@ enum Text : int {
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
   kTextTextSearchNotBuilt = 1062,   // the text search of a title list
-  kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
+  // Links and board notices.
+  kTextBoardListFetch = 1320,    // no board menu yet: the next patrol fetches it
+  kTextBoardListAgain = 1321,    // patrol now, then open the board notices again?
+  kTextBoardMokWritten = 1322,   // the board titles are in the MOK file
+  kTextNothingMissing = 1323,    // every message of the link is in the log store: nothing to fetch
 };
 
 }  // namespace msg

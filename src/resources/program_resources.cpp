@@ -18,6 +18,9 @@
 #include "resources/search_dialog_templates.h"
 #include "resources/log_list_template.h"
 #include "resources/reader_template.h"
+#include "resources/id_entry_template.h"
+#include "resources/link_follower_template.h"
+#include "resources/board_notices_template.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
 
@@ -46,6 +49,9 @@ const TTemplateRegistry& ProgramResources() {
     AddLogListTemplates(r);
     AddReaderTemplates(r);
     AddBrowserLibraryTemplates(r);
+    AddIdEntryTemplates(r);
+    AddLinkFollowerTemplates(r);
+    AddBoardNoticesTemplates(r);
     return r;
   }();
   return registry;
