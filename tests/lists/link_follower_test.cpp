@@ -254,6 +254,17 @@ TEST_F(LinkFollowerTest, EachFollowerHasItsOwnBufferThatGoesWithIt) {
   EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
+TEST_F(LinkFollowerTest, AReaderGetsAt798MessagesTheRestStayMissing) {
+  store_.Forum("FABC", "ＡＢＣフォーラム").Room(7, "質問").Messages(7, 800);
+  Rebuild("FABC");
+  std::string numbers;
+  for (int n = 1; n <= 800; ++n) numbers += (n > 1 ? "," : "") + std::to_string(n);
+  TLinkDialog& follower = Follow("FABC", "", "MES 7", numbers);
+  EXPECT_EQ(follower.Finds().offsets.size(), lists::kMaxLinkFinds);
+  EXPECT_EQ(follower.Finds().missing, (std::vector<std::uint32_t>{799, 800}));
+  EXPECT_EQ(Rows(follower).front(), "未取得記事:800");
+}
+
 TEST_F(LinkFollowerTest, NothingFoundLeavesNothingToShow) {
   TLinkDialog& follower = Follow("FABC", "", "MES 7", "1");
   drv_.ExpectBox(Message().GetText(msg::kTextNothingFound));
