@@ -138,6 +138,11 @@ enum Error : int {
   kErrorSupplementMok = 1292,    // the supplement viewer cannot open the MOK file (caption kCaptionWarning)
   kErrorHighlight = 1293,        // a FINDER reservation needs three fitting highlighted lines
   kErrorSupplementValues = 1294, // a description's forum or library line cannot name a reservation
+  // Links and board notices.
+  kErrorLinkRefused = 1320,        // a link whose parts cannot name a forum, a room and messages
+  kErrorJoinNoHandle = 1321,       // no handle in use: joining a forum cannot be reserved
+  kErrorBoardMokOpen = 1322,       // the board notices' own "MOK file cannot be opened"
+  kErrorBoardForumMissing = 1323,  // the board area "bbs" is not in the forum table: no post reserved
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -180,6 +185,7 @@ enum Caption : int {
   kCaptionWarning = 950,      // warnings of the log archive
   kCaptionBrowser = 1000,     // the log browser's notices
   kCaptionNoFileName = 1295,  // a description saved under a made-up name names no archive
+  kCaptionPatrolNow = 1320,   // the board notices' patrol offer
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -285,7 +291,6 @@ enum Text : int {
   kTextArchiveCount = 1009,       // the log's message count (the count precedes)
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
-  kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   // The built-in engine's patrol.
   kTextPatrolDone = 1100,        // the patrol ended well
@@ -310,6 +315,11 @@ enum Text : int {
   kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
   kTextEditMokLater = 1296,         // a supplement was reserved as UNKNOWN.LZH: edit the MOK file
   kTextFinderWritten = 1297,        // the FINDER reservation is in the MOK file
+  // Links and board notices.
+  kTextBoardListFetch = 1320,    // no board menu yet: the next patrol fetches it
+  kTextBoardListAgain = 1321,    // patrol now, then open the board notices again?
+  kTextBoardMokWritten = 1322,   // the board titles are in the MOK file
+  kTextNothingMissing = 1323,    // every message of the link is in the log store: nothing to fetch
 };
 
 }  // namespace msg
