@@ -57,7 +57,7 @@ expect "駅からの道を教えてください。"
 keys M-t
 expect "記事をマーク"
 keys m
-expect "★   3  [96/01/01 12:00]"
+expect "★  3 [96/01/01 12:00]"            # the caption shows blanks once
 # Reply with its lines quoted: 切り抜き, すべてを選択, then 返答.
 keys M-k
 expect "すべてを選択"

@@ -75,6 +75,16 @@ echo "smoke-install: installed into $target${failed[*]:+ (not in this distributi
 mkdir -p "$work/windows" && : > "$work/windows/lembrak.ini"
 tmux -L "$socket" new-session -d -s moktur -x 100 -y 30 \
   "cd '$target' && HOME='$work/home' LC_ALL=C.UTF-8 MOKTUR_WINDIR='$work/windows' ./moktur.exe; echo \$? > '$work/moktur-status'; sleep 60"
+# A fresh installation is not set up yet and has no log folder: the start-up says so; OK each notice.
+for _ in $(seq 1 50); do
+  shown=$(screen moktur)
+  if grep -qF "< OK >" <<<"$shown"; then
+    tmux -L "$socket" send-keys -t moktur Enter
+  elif grep -qF "閲覧モード" <<<"$shown"; then
+    break
+  fi
+  sleep 0.2
+done
 expect moktur "閲覧モード"
 tmux -L "$socket" send-keys -t moktur M-f
 expect moktur "X:終了"

@@ -62,7 +62,7 @@ keys M-q                        # the room list
 keys M-4
 expect "閲覧モード　全フォーラムリスト"
 keys BTab BTab BTab BTab        # from the 全部 button back to the list
-keys Down Down Down Down Down Down Down Down Space   # row 7: パソコン初心者フォーラム
+keys Down Down Down Down Down Down Down Down Down Down Space   # row 9: パソコン初心者フォーラム
 expect "オープニングメッセージ"
 keys Down Space                 # room 1
 expect "Re:はじめまして"

@@ -3,9 +3,12 @@
 
 #include <memory>
 
+#include "dll/message_text.h"
 #include "mainwindow/command_switches.h"
 #include "mainwindow/main_window.h"
 #include "platform/text/cp932.h"
+#include "platform/win/exec.h"
+#include "platform/win/message_box.h"
 #include "resources/template_registry.h"
 
 TMokturMainTask::TMokturMainTask(std::string_view commandLine, TWindowFactory* factory, win::TClock* clock)
@@ -13,7 +16,16 @@ TMokturMainTask::TMokturMainTask(std::string_view commandLine, TWindowFactory* f
       commandLine_(cp932::SafeCut(commandLine, kCommandLineMax)),
       factory_(factory) {
   SetResources(&res::ProgramResources());
+  // An edited UTF-8 copy that could not replace its file is said in the program's texts.
+  win::SetCopyBackNotice([](const win::ExecResult& result) {
+    const Message texts;
+    const int error = result.copyBack == win::TCopyBack::Refused ? msg::kErrorEditNotSaved : msg::kErrorEditWriteBack;
+    win::MessageBox(texts.GetError(error) + "\n" + result.file + "\n" + texts.GetText(msg::kTextEditKeptAt) + result.keptCopy,
+                    texts.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONSTOP);
+  });
 }
+
+TMokturMainTask::~TMokturMainTask() { win::SetCopyBackNotice(nullptr); }
 
 void TMokturMainTask::InitMainWindow() {
   startup_ = PrepareStartup(commandLine_);

@@ -18,6 +18,7 @@ class TMokturMainTask : public owl::TApplication {
   // `factory` makes the windows of the libraries above the main window; not owned. `clock` as for
   // TApplication.
   TMokturMainTask(std::string_view commandLine, TWindowFactory* factory, win::TClock* clock = nullptr);
+  ~TMokturMainTask() override;
 
   void InitMainWindow() override;
 

@@ -74,6 +74,9 @@ class TPlaceholderFactory : public TWindowFactory {
       case TWindowKind::IdSearch: return "ＩＤ検索";
       case TWindowKind::IdGroupChoice: return "メールグループ";
       case TWindowKind::LinkFollower: return "リンク";
+      case TWindowKind::MailGroupChoice:
+      case TWindowKind::MailGroupIdChoice: return "グループリスト";
+      case TWindowKind::IdGroupPicker: return "グループリスト";
     }
     return "MOKTUR";
   }

@@ -55,6 +55,10 @@ namespace {
 
 constexpr std::size_t kMailCompare = 54;  // a mail record's header carries the sender after the body's header
 constexpr std::size_t kFlushAt = 1 << 20;
+// A record's header line with its line feed must come back from the line reader as one piece.
+constexpr std::size_t kRecordLineMax = kReadLineMax - 1;
+
+std::string_view RecordHeaderOf(std::string_view line) { return cp932::SafeCut(line, kRecordLineMax); }
 
 // "1234" or "*1234": the offset; false when no digit follows the optional "*".
 bool ParseOffsetLine(std::string_view line, bool& read, std::uint64_t& offset) {
@@ -70,7 +74,7 @@ bool ParseOffsetLine(std::string_view line, bool& read, std::uint64_t& offset) {
 // the sender, so only the body line's first 54 bytes count, and a shorter body line must be
 // followed by the blank before the sender.
 bool HeaderMatchesBody(std::string_view area, std::string_view header, std::string_view body) {
-  if (area != "MAIL") return header == body;
+  if (area != "MAIL") return header == RecordHeaderOf(body);
   std::size_t n = body.size() < kMailCompare ? body.size() : kMailCompare;
   if (header.size() < n || header.substr(0, n) != body.substr(0, n)) return false;
   return body.size() >= kMailCompare || header.size() == n || header[n] == ' ';
@@ -111,6 +115,7 @@ class TBuilder {
 
  private:
   void Accept(std::string header, int number, int target, std::uint64_t offset, bool read, bool listed);
+  int ReadRecordTail(bool numberedMail, std::string* mailHeader);
   void Write(std::string_view text);
   void KeepMarksOfRest(TTitleFileReader& titleReader, const TRecord& first);
 
@@ -150,6 +155,29 @@ void TBuilder::Accept(std::string header, int number, int target, std::uint64_t 
   if (listed && numbered_) taken_.insert(number);
 }
 
+// The lines the scan takes after a header line: the commented-on line of a numbered log (its number
+// is returned), the sender lines of a mail (the sender is appended to `mailHeader` when given). The
+// check reads them too, so that a reopened log resumes where the first scan stopped: a line taken as
+// a comment line is never taken for a header.
+int TBuilder::ReadRecordTail(bool numberedMail, std::string* mailHeader) {
+  std::string_view line;
+  if (numbered_) return body_.Next(line) ? CommentTargetOf(line) : 0;
+  if (location_.area != "MAIL" || !body_.Next(line)) return 0;
+  std::size_t from = 0;
+  if (numberedMail) {
+    from = 10;
+  } else if (line == "From" && body_.Next(line)) {
+    from = 7;
+  } else {
+    return 0;
+  }
+  if (mailHeader != nullptr) {
+    *mailHeader += ' ';
+    if (line.size() > from) *mailHeader += line.substr(from);
+  }
+  return 0;
+}
+
 void TBuilder::KeepMarksOfRest(TTitleFileReader& titleReader, const TRecord& first) {
   TRecord record = first;
   do {
@@ -176,6 +204,7 @@ void TBuilder::Check(dosfs::TFile& title) {
       KeepMarksOfRest(titleReader, record);
       return;
     }
+    ReadRecordTail(location_.area == "MAIL" && MessageNumberOf(bodyLine) != 0, nullptr);
     scanFrom_ = body_.Position();
     Write(record.header);
     Write("\n");
@@ -213,25 +242,12 @@ void TBuilder::Scan() {
       std::snprintf(text, sizeof text, "%2d  課金情報", index_.count + 1);
       header = text;
     } else {
-      header.assign(line);
+      header.assign(RecordHeaderOf(line));
     }
-    if (numbered_) {
-      number = MessageNumberOf(header);
-      if (body_.Next(line)) target = CommentTargetOf(line);
-    } else if (area == "MAIL") {
-      bool numberedMail = MessageNumberOf(header) != 0;
-      if (body_.Next(line)) {
-        if (numberedMail) {
-          header += ' ';
-          if (line.size() > 10) header += line.substr(10);
-        } else if (line == "From" && body_.Next(line)) {
-          header += ' ';
-          if (line.size() > 7) header += line.substr(7);
-        }
-      }
-      // A record line longer than the line reader's piece would break the three-line records.
-      header.resize(cp932::SafeCutLength(header, kReadLineMax));
-    }
+    if (numbered_) number = MessageNumberOf(header);
+    target = ReadRecordTail(area == "MAIL" && MessageNumberOf(header) != 0, &header);
+    // A record line longer than the line reader's piece would break the three-line records.
+    header.resize(RecordHeaderOf(header).size());
     end = body_.Position();
     bool duplicate = numbered_ && taken_.count(number) != 0;
     if (duplicate) {

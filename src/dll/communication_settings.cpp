@@ -2,6 +2,7 @@
 #include "dll/communication_settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,10 @@ bool TCominit::Load() {
     if (key == "PushPhone") PushPhone = settings::ParseFlag(value);
     if (key == "OutsideLine") OutsideLine = settings::ParseFlag(value);
     if (key == "RetrySkip") RetrySkip = settings::ParseFlag(value);
+    if (key == "TcpPort") {
+      const int port = std::atoi(std::string(value).c_str());
+      if (port >= 1 && port <= 65535) TcpPort = port;
+    }
     for (std::size_t n = 1; n <= kSoundFileCount; ++n) {
       if (key == Numbered("SoundFile", n)) SoundFiles[n - 1] = settings::Limit(value, kFieldMax);
     }
@@ -109,6 +114,7 @@ bool TCominit::Save() const {
   put("PushPhone", PushPhone ? "TRUE" : "FALSE");
   put("OutsideLine", OutsideLine ? "TRUE" : "FALSE");
   put("RetrySkip", RetrySkip ? "TRUE" : "FALSE");
+  put("TcpPort", std::to_string(TcpPort));
   for (std::size_t n = 1; n <= kSoundFileCount; ++n) put(Numbered("SoundFile", n), SoundFiles[n - 1]);
   for (std::size_t n = 1; n <= WindowRect.size(); ++n) {
     const TRect16& r = WindowRect[n - 1];

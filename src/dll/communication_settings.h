@@ -53,6 +53,8 @@ class TCominit {
   std::string Password;
   std::string Password2;
 
+  int TcpPort = 23;  // the service's port, beside host_name / host_ip of the settings
+
   std::string ScrollFile = "scroll.txt";  // the engine's transcript
   std::string PhoneFile = "phone.txt";    // the engine's call record
   std::string TitleForum;                 // code of the forum whose titles just arrived

@@ -6,6 +6,7 @@
 
 #include "dll/message_text.h"
 #include "dll/scan_dialog.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/id_search.h"
 #include "lists/library_lines.h"
 #include "lists/list_box_sink.h"
@@ -98,9 +99,9 @@ void TLibDialog::SetupWindow() {
   TMokDialog::SetupWindow();
   TWaitCursor wait;
   SetCaption(label_);
-  if (std::optional<owl::TMenu> menu = Resources().FindMenu(res::kLibraryMenu)) SetMenu(std::move(*menu));
+  InstallMenu();
   lists::TListBoxSink sink(list_);
-  const TMesStatus status = libraries_.GetTitle(sink, position_, "lib");
+  const TMesStatus status = LoadFiles(sink);
   if (status == TMesStatus::TitlesTrimmed) {
     if (std::optional<std::vector<std::string>> entries = lists::ReadListingEntries(libraries_.titlePath))
       hidden_ = lists::SplitListing(std::move(*entries)).hidden;
@@ -112,6 +113,12 @@ void TLibDialog::SetupWindow() {
     win::MessageBox(notice.text, notice.caption, win::MB_OK | win::MB_ICONEXCLAMATION);
   }
 }
+
+void TLibDialog::InstallMenu() {
+  if (std::optional<owl::TMenu> menu = Resources().FindMenu(res::kLibraryMenu)) SetMenu(std::move(*menu));
+}
+
+TMesStatus TLibDialog::LoadFiles(TListSink& sink) { return libraries_.GetTitle(sink, position_, "lib"); }
 
 std::vector<std::string> TLibDialog::Lines() const {
   std::vector<std::string> lines;
@@ -135,7 +142,7 @@ std::string TLibDialog::LibraryFolder() const {
 }
 
 void TLibDialog::MarkPass() {
-  if (code_.empty() || library_ < 1) return;
+  if (!marksFiles_ || code_.empty() || library_ < 1) return;
   const std::pair<std::string, std::string_view> scans[] = {
       {dosfs::Join(settings_.logpath, "hosoku"), lists::kMarkHosoku},
       {dosfs::Join(settings_.logpath, "download"), lists::kMarkDownload},
@@ -275,7 +282,10 @@ void TLibDialog::SearchId() {
   if (idWindow_ && idWindow_->IsWindow()) idWindow_->Clear();
   const std::vector<int> selected = SelectedRows();
   if (selected.empty()) {
-    lists::ShowError(msg::kErrorChooseId, msg::kCaptionProgram, win::MB_OK | win::MB_ICONEXCLAMATION);
+    if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_13")) {
+      TEntIDDialog entry(this, *variant, list_, "MES");
+      entry.Execute();
+    }
     return;
   }
   TWaitCursor wait;

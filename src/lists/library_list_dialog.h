@@ -60,7 +60,17 @@ class TLibDialog : public TMokDialog {
 
   DECLARE_RESPONSE_TABLE(TLibDialog);
 
- private:
+ protected:
+  // What a library elsewhere (a library inside a forum's topic areas) does its own way; each default
+  // is this library's.
+  // The first fill of the list from the library's list file.
+  virtual TMesStatus LoadFiles(TListSink& sink);
+  // The blocks of one selected line: a download, a supplementary description, a link fragment.
+  virtual std::string DownloadBlockOf(std::uint32_t number, const std::string& name) const;
+  virtual std::string SupplementBlockOf(std::uint32_t number, const std::string& name) const;
+  virtual std::string LinkBlockOf(std::string_view line, std::uint32_t number, const std::string& name) const;
+  void InstallMenu();
+
   // The frame of the three writers: the 799-line limit, one block per selected line in list order
   // (a made-up name where a line names no bare file, numbered on from the last batch), one file
   // opened for the batch, and the notice.
@@ -96,4 +106,5 @@ class TLibDialog : public TMokDialog {
   int lastSelCount_ = 0;
   int reservations_ = 0;
   std::vector<std::string> hidden_;
+  bool marksFiles_ = true;  // the mark pass puts the supplements' marks on the lines
 };

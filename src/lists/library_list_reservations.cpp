@@ -42,21 +42,33 @@ void TLibDialog::WriteBatch(TOutput output, const TBlockOf& blockOf) {
   if (std::optional<TMokMessage> box = MokWriteMessage(status)) ShowMokMessage(*box);
 }
 
+std::string TLibDialog::DownloadBlockOf(std::uint32_t number, const std::string& name) const {
+  return lists::DownloadBlock(code_, library_, number, name);
+}
+
+std::string TLibDialog::SupplementBlockOf(std::uint32_t number, const std::string& name) const {
+  return lists::SupplementBlock(code_, library_, number, name);
+}
+
+std::string TLibDialog::LinkBlockOf(std::string_view line, std::uint32_t number, const std::string& name) const {
+  return lists::LinkBlock(line, code_, library_, number, name);
+}
+
 void TLibDialog::ReserveDownloads() {
   WriteBatch(TOutput::Mok, [this](std::string_view, std::uint32_t number, const std::string& name) {
-    return lists::DownloadBlock(code_, library_, number, name);
+    return DownloadBlockOf(number, name);
   });
 }
 
 void TLibDialog::ReserveSupplements() {
   WriteBatch(TOutput::Mok, [this](std::string_view, std::uint32_t number, const std::string& name) {
-    return lists::SupplementBlock(code_, library_, number, name);
+    return SupplementBlockOf(number, name);
   });
 }
 
 void TLibDialog::ReserveLinks() {
   WriteBatch(TOutput::Link, [this](std::string_view line, std::uint32_t number, const std::string& name) {
-    return lists::LinkBlock(line, code_, library_, number, name);
+    return LinkBlockOf(line, number, name);
   });
 }
 

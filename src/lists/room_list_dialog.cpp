@@ -251,9 +251,11 @@ void TMesDialog::OpenLibrary(int row, const std::string& line) {
       std::make_unique<TLibDialog>(nullptr, *variant, settings_, rooms_, forumIndex_, row, line, factory_, com_));
 }
 
-void TMesDialog::MarkRead() {
+void TMesDialog::MarkRead() { MarkReadBy(rooms_.pattern + ".M??"); }
+
+void TMesDialog::MarkReadBy(const std::string& pattern) {
   TWaitCursor wait;
-  if (!stamps_.Record(settings_, rooms_.pattern + ".M??")) {
+  if (!stamps_.Record(settings_, pattern)) {
     wait.Restore();
     lists::ShowError(msg::kErrorTooManyRooms, msg::kCaptionError, win::MB_OK | win::MB_ICONHAND);
     return;

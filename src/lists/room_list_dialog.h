@@ -45,7 +45,10 @@ class TMesDialog : public TMokDialog {
 
   DECLARE_RESPONSE_TABLE(TMesDialog);
 
- private:
+ protected:
+  // 既読処理 on the body files `pattern` finds (a DOS wildcard), then the list closes.
+  void MarkReadBy(const std::string& pattern);
+
   enum class TFill { Viewer, NewOnly, AllLogs };
   // Refills the list: rooms with a log (all, or the new ones only), or with 117 clear the rooms with
   // a title listing and the two extra entries.

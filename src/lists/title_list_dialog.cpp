@@ -86,8 +86,18 @@ void TTitleDialog::SetupWindow() {
   TMokDialog::SetupWindow();
   TWaitCursor wait;
   SetCaption(label_);
+  InstallMenu();
+  ApplyKind();
+  lists::TListBoxSink sink(list_);
+  KeepHiddenEntries(LoadTitles(sink), wait);
+}
+
+void TTitleDialog::InstallMenu() {
   // The searches, the B-Plus and cancellation reservations and select-all live in the menu.
   if (std::optional<owl::TMenu> menu = Resources().FindMenu(res::kTitleMenu)) SetMenu(std::move(*menu));
+}
+
+void TTitleDialog::ApplyKind() {
   const auto disable = [this](std::initializer_list<int> ids) {
     for (int id : ids) owl::TButton(this, id).EnableWindow(false);
   };
@@ -100,19 +110,22 @@ void TTitleDialog::SetupWindow() {
   } else if (kind_ == lists::kKindBoard) {
     disable({res::kTitleNewest, res::kTitleThread, res::kTitleRoots});
   }
+}
 
+TMesStatus TTitleDialog::LoadTitles(TListSink& sink) {
   const std::string_view getTitle = lists::AreaWordsOf(kind_).getTitle;
   fileOrder_ = getTitle == "bul" || room_.number == logstore::kBoardRoom || code_ == "bbs";
-  lists::TListBoxSink sink(list_);
-  const TMesStatus status = rooms_.GetTitle(sink, position_, getTitle);
-  if (status == TMesStatus::TitlesTrimmed) {
-    // The listing holds more than the list: what is not shown stays in the file at 更新.
-    if (std::optional<std::vector<std::string>> entries = lists::ReadListingEntries(rooms_.titlePath))
-      hidden_ = lists::SplitListing(std::move(*entries)).hidden;
-    wait.Restore();
-    const TMesNotice notice = MesStatusText(status);
-    win::MessageBox(notice.text, notice.caption, win::MB_OK | win::MB_ICONEXCLAMATION);
-  }
+  return rooms_.GetTitle(sink, position_, getTitle);
+}
+
+void TTitleDialog::KeepHiddenEntries(TMesStatus status, TWaitCursor& wait) {
+  if (status != TMesStatus::TitlesTrimmed) return;
+  // The listing holds more than the list: what is not shown stays in the file at 更新.
+  if (std::optional<std::vector<std::string>> entries = lists::ReadListingEntries(rooms_.titlePath))
+    hidden_ = lists::SplitListing(std::move(*entries)).hidden;
+  wait.Restore();
+  const TMesNotice notice = MesStatusText(status);
+  win::MessageBox(notice.text, notice.caption, win::MB_OK | win::MB_ICONEXCLAMATION);
 }
 
 std::vector<std::string> TTitleDialog::Lines() const {
@@ -185,10 +198,11 @@ void TTitleDialog::ShowNewest() {
   if (!shown) return;
   // The titles whose bodies are in the log, by the numbers of the title file's headers.
   std::set<std::uint32_t> inLog;
-  const std::string& logDir = lists::CurrentLogDir(settings_);
-  std::string titleFile = logstore::RoomFilePath(logDir, code_, 'T', room_.number);
-  dosfs::TFile titles = dosfs::TFile::Open(titleFile, "rt");
-  if (!titles) titles = dosfs::TFile::Open(dosfs::Join(dosfs::Join(logDir, "patio"), code_ + ".T01"), "rt");
+  dosfs::TFile titles = dosfs::TFile::Open(RoomTitleFile(), "rt");
+  if (!titles) {
+    const std::string& logDir = lists::CurrentLogDir(settings_);
+    titles = dosfs::TFile::Open(dosfs::Join(dosfs::Join(logDir, "patio"), code_ + ".T01"), "rt");
+  }
   if (titles) {
     std::string header, skip;
     while (ReadLine(titles, header)) {
@@ -208,6 +222,10 @@ void TTitleDialog::ShowNewest() {
     if (remembered.count(lists::LeadingNumber(line)) || (answered != 0 && inLog.count(answered)))
       list_.SetSel(row, true);
   }
+}
+
+std::string TTitleDialog::RoomTitleFile() const {
+  return logstore::RoomFilePath(lists::CurrentLogDir(settings_), code_, 'T', room_.number);
 }
 
 void TTitleDialog::DeleteSelected() {

@@ -12,6 +12,7 @@
 #include "dll/id_show_dialog.h"
 #include "dll/mok_dialog.h"
 #include "lists/title_reservations.h"
+#include "patrol/wait_cursor.h"
 #include "platform/owl/controls.h"
 #include "store/log_index_reader.h"
 
@@ -59,7 +60,30 @@ class TTitleDialog : public TMokDialog {
 
   DECLARE_RESPONSE_TABLE(TTitleDialog);
 
- private:
+ protected:
+  // What a title list of a room elsewhere (a room inside a forum's topic areas) does its own way;
+  // each default is this room's.
+  // The buttons and menu items a kind of list does without.
+  virtual void ApplyKind();
+  // The first fill of the list from the listing; sets fileOrder_.
+  virtual TMesStatus LoadTitles(TListSink& sink);
+  // The heads of the body, B-Plus and link blocks, and the order the selected numbers take.
+  virtual std::string BodyHeader() const;
+  virtual std::string BPlusHeader() const;
+  virtual std::string LinkHeader() const;
+  virtual std::vector<std::uint32_t> BodyOrder(std::vector<std::uint32_t> topDown) const;
+  // The cancellation block of the member's own messages ("" for none).
+  virtual std::string CancelBlock(const std::vector<std::uint32_t>& numbers) const;
+  // The room's title file (最新), with the patio's as the fallback.
+  virtual std::string RoomTitleFile() const;
+  // The title file whose bodies 既読記事 selects: the patio's when the forum is a patio, else the room's.
+  virtual std::string FetchedTitleFile() const;
+
+  // The menu of the window.
+  void InstallMenu();
+  // Keeps the listing's entries the list could not show, and tells the member about it.
+  void KeepHiddenEntries(TMesStatus status, TWaitCursor& wait);
+
   std::vector<std::string> Lines() const;
   std::vector<int> SelectedRows() const;
   std::vector<std::uint32_t> SelectedNumbers() const;
@@ -71,8 +95,6 @@ class TTitleDialog : public TMokDialog {
   // The reservation checks shared by bodies, B-Plus and links: the numbers, or nothing when the
   // member was told why not (too many lines, no usable room) or nothing is selected.
   std::optional<std::vector<std::uint32_t>> ReservableNumbers();
-  // The room's title file: the patio's when the forum is a patio, else the forum's for this room.
-  std::string FetchedTitleFile() const;
   const std::string& ForumCode() const { return code_; }
 
   TInitial& settings_;

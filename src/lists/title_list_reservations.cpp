@@ -28,6 +28,18 @@ void WriteMokBlocks(const TInitial& settings, const std::string& header, const s
 
 }  // namespace
 
+std::string TTitleDialog::BodyHeader() const { return lists::BodyHeader(code_, kind_, room_); }
+std::string TTitleDialog::BPlusHeader() const { return lists::BPlusHeader(code_, kind_, room_); }
+std::string TTitleDialog::LinkHeader() const { return lists::LinkHeader(code_, kind_, room_); }
+
+std::vector<std::uint32_t> TTitleDialog::BodyOrder(std::vector<std::uint32_t> topDown) const {
+  return lists::BodyOrder(std::move(topDown), kind_);
+}
+
+std::string TTitleDialog::CancelBlock(const std::vector<std::uint32_t>& numbers) const {
+  return lists::CancelBlock(code_, kind_, room_, numbers);
+}
+
 std::optional<std::vector<std::uint32_t>> TTitleDialog::ReservableNumbers() {
   const TMokWriteStatus check = TMokWriter::CheckSelection(SelectedRows().size());
   if (check == TMokWriteStatus::NothingSelected) return std::nullopt;
@@ -45,14 +57,13 @@ std::optional<std::vector<std::uint32_t>> TTitleDialog::ReservableNumbers() {
 void TTitleDialog::ReserveBodies() {
   std::optional<std::vector<std::uint32_t>> numbers = ReservableNumbers();
   if (!numbers) return;
-  WriteMokBlocks(settings_, lists::BodyHeader(code_, kind_, room_), lists::BodyOrder(std::move(*numbers), kind_));
+  WriteMokBlocks(settings_, BodyHeader(), BodyOrder(std::move(*numbers)));
 }
 
 void TTitleDialog::ReserveBPlus() {
   std::optional<std::vector<std::uint32_t>> numbers = ReservableNumbers();
   if (!numbers) return;
-  WriteMokBlocks(settings_, lists::BPlusHeader(code_, kind_, room_), lists::BPlusOrder(std::move(*numbers)),
-                 lists::kBPlusTrailer);
+  WriteMokBlocks(settings_, BPlusHeader(), lists::BPlusOrder(std::move(*numbers)), lists::kBPlusTrailer);
 }
 
 void TTitleDialog::ReserveLink() {
@@ -61,7 +72,7 @@ void TTitleDialog::ReserveLink() {
   // Each fragment is followed by an empty line.
   std::string text;
   for (const std::string& block :
-       BuildNumberBlocks(lists::LinkHeader(code_, kind_, room_), lists::BodyOrder(std::move(*numbers), kind_)))
+       BuildNumberBlocks(LinkHeader(), BodyOrder(std::move(*numbers))))
     text += block + "\n";
   if (!lists::AppendToLinkFile(settings_, text)) {
     lists::ShowError(msg::kErrorLinkFile, msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
@@ -98,7 +109,7 @@ void TTitleDialog::ReserveCancel() {
     else
       foreign = true;
   }
-  const std::string block = lists::CancelBlock(code_, kind_, room_, numbers);
+  const std::string block = CancelBlock(numbers);
   if (!block.empty()) {
     const TMokWriteStatus status = TMokWriter(settings_.mokpath).Append(block);
     if (status != TMokWriteStatus::Written) {

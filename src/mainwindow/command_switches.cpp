@@ -3,6 +3,7 @@
 
 #include "dll/communication_settings.h"
 #include "helpers/text_routines.h"
+#include "platform/dosfs/dosfs.h"
 #include "platform/text/cp932.h"
 #include "settings/initial.h"
 #include "settings/member_id.h"
@@ -88,6 +89,9 @@ TApplyResult ApplyCommandLine(TInitial& settings, TCominit& com, std::string& co
   commandLine = cp932::ToUpperAscii(commandLine);
   const std::string working(cp932::SafeCut(commandLine, kCommandLineMax));
   ApplySwitches(settings, com, working);
-  if (settings.forums[0].code.empty()) result.forumTableFull = !upkeep::GetForum(settings);
+  // A log folder that is not there is reported by the main window; no table is built from it.
+  if (settings.forums[0].code.empty() && dosfs::FolderProblem(settings.logpath) == dosfs::Error::None) {
+    result.forumTableFull = !upkeep::GetForum(settings);
+  }
   return result;
 }

@@ -71,6 +71,16 @@ void TMainWindow::AddGroupHeaders() {
 
 void TMainWindow::ShowUpdatedList() {
   TInitial& s = *settings_;
+  if (!CheckLogFolder()) {
+    // The forum table stays as it is: rebuilt from a missing folder it would be empty, and saved so.
+    s.libraryView = false;
+    if (s.listflag) {
+      ShowNewestList();
+    } else {
+      ShowForumList();
+    }
+    return;
+  }
   {
     TWaitCursor wait;
     s.libraryView = false;

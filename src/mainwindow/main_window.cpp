@@ -7,9 +7,13 @@
 
 #include "dll/archive_report.h"
 #include "dll/id_set_switch.h"
+#include "dll/mok_message.h"
+#include "dll/path_problem_text.h"
 #include "helpers/file_ops.h"
 #include "mainwindow/command_switches.h"
+#include "mok/mok_splitter.h"
 #include "patrol/course_selection.h"
+#include "patrol/terminal_ini_check.h"
 #include "patrol/wait_cursor.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/owl/application.h"
@@ -109,6 +113,7 @@ TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, st
   if (applied.forumTableFull) {
     win::MessageBox(upkeep::kTableFullText, upkeep::kTableFullCaption, win::MB_OK | win::MB_ICONSTOP);
   }
+  settings_->onSaved = [this](dosfs::Error cause) { ReportSave(cause); };
 }
 
 TMainWindow::~TMainWindow() {
@@ -135,6 +140,8 @@ void TMainWindow::SetupWindow() {
   owl::TDialog::SetupWindow();
   SetBkgndColor(settings_->bg_color);
   TInitial& s = *settings_;
+  // A split killed in an earlier run is completed or undone before anything reads the MOK folder.
+  if (std::optional<TMokMessage> m = RecoveryMessage(mok::RecoverMokFolder(s.mokpath))) ShowMokMessage(*m, *messages_);
   owl::TApplication* app = App();
 
   comSettings_->MainWindow = Handle();
@@ -154,13 +161,14 @@ void TMainWindow::SetupWindow() {
   DrawPatrolPicture();
   AnimationFrame = 0;
 
+  startDirectory_ = dosfs::CurrentDirectory();
   PatrolState().ManualSelection = false;
   PatrolState().Course = 0;
 
   TerminalStep();
 
-  // An abandoned set-up leaves no folders behind either.
-  if (!FirstRunPending) {
+  // An abandoned set-up leaves no folders behind either; a missing log folder is said, never filled.
+  if (!FirstRunPending && CheckLogFolder()) {
     MakeSubdirectory("download", s.logpath);
     MakeSubdirectory("hosoku", s.logpath);
   }
@@ -217,14 +225,15 @@ void TMainWindow::StorePlacement() {
   s.icon_y = static_cast<std::int16_t>(p.minPosition.y);
 }
 
-// Without the engine's INI file the outside terminal is used, and without the terminal's INI file
-// either the program is not set up. The check of the terminal's INI file and scripts comes with the
-// terminal set-up; until then nothing claims to have checked them.
+// The terminal files: which engine is set up, the outside terminal's INI file and its scripts; the
+// first-run set-up when neither is.
 void TMainWindow::TerminalStep() {
-  if (EngineIsSetUp()) return;
-  settings_->terminal = false;
-  std::optional<std::string> ini = dosfs::SearchPath("SARFUNDO.INI");
-  if (!(ini && dosfs::TFile::Open(*ini, "rt").IsOpen())) RunFirstSetup();
+  TTerminalCheckHooks hooks;
+  hooks.parent = this;
+  hooks.runFirstSetup = [this] { RunFirstSetup(); };
+  hooks.startPatrol = [this] { patrol_.StartPatrol(MemberPatrol(*settings_)); };
+  hooks.engineIsSetUp = [this] { return EngineIsSetUp(); };
+  TTerminalIniCheck(*settings_, *comSettings_, *messages_, std::move(hooks)).Run(startDirectory_);
 }
 
 void TMainWindow::ProbeTcpIp() {
@@ -280,6 +289,7 @@ bool TMainWindow::CanClose() {
   }
   StorePlacement();
   // A settings file that cannot be written would lose every change of the session without a word.
+  closing_ = true;
   if (!s.Save()) ShowMessage(s.inipath + messages_->GetError(msg::kErrorSettingsSave), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
   comSettings_->Save();
   // Also the 200 ms watch of an engine patrol, which runs when the timer is switched off.
@@ -483,6 +493,26 @@ int TMainWindow::ShowMessage(std::string_view text, msg::Caption caption, unsign
   return win::MessageBox(text, messages_->GetCaption(caption), flags);
 }
 
+
 void TMainWindow::ShowNotAvailable(msg::Text text, msg::Caption caption) const {
   ShowMessage(messages_->GetText(text), caption, win::MB_OK | win::MB_ICONINFORMATION);
+}
+
+bool TMainWindow::CheckLogFolder() const {
+  const dosfs::Error problem = dosfs::FolderProblem(settings_->logpath);
+  if (problem == dosfs::Error::None) return true;
+  ShowMessage(messages_->GetError(msg::kErrorLogFolder) + "\n" + PathProblemText(settings_->logpath, problem, *messages_),
+              msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
+  return false;
+}
+
+void TMainWindow::ReportSave(dosfs::Error cause) {
+  if (cause == dosfs::Error::None) {
+    reportedSave_.reset();
+    return;
+  }
+  if (closing_ || reportedSave_ == cause) return;
+  reportedSave_ = cause;
+  ShowMessage(messages_->GetError(msg::kErrorSettingsSaveNow) + "\n" + PathProblemText(settings_->inipath, cause, *messages_),
+              msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
 }

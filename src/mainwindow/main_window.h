@@ -93,10 +93,6 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   // Writes the engine's INI file when it is missing, so that the next start finds the engine set up;
   // a failure is reported. True when the file is there afterwards.
   bool WriteEngineIni();
-  // The outside terminal's set-up patrol once its INI file is complete: ttlmok. with the member's
-  // logins (asking whether the forum lists are fetched), then the patrol in the terminal and setup
-  // mode. A file that cannot be written, or a member ID that cannot go into it, is reported.
-  void StartTerminalSetupPatrol();
 
   // ---- picture ----
   void AnimationStep() override;
@@ -206,6 +202,11 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
   void SwitchLogMonth(int command);
   // Tells the member that `text` of the text table names a step this version does not have.
   void ShowNotAvailable(msg::Text text, msg::Caption caption) const;
+  // False, and the member is told which folder and why, when `logpath` is no folder: nothing may
+  // then be built from it.
+  bool CheckLogFolder() const;
+  // A save of the session that failed is said when it happens, once for each cause in a row.
+  void ReportSave(dosfs::Error cause);
   std::string GroupName(int group) const;
   void AddGroupHeaders();
   // Opens a window of the factory modeless (registered in ChildWindows) or, with `modal`, runs it.
@@ -233,4 +234,6 @@ class TMainWindow : public owl::TDialog, private TPatrolView, private TPatrolSou
     bool engineSettings = true;  // the engine's ".TUR" file
   } existedBefore_;
   win::TClock fallbackClock_;  // while the window belongs to no application
+  std::optional<dosfs::Error> reportedSave_;  // the cause of the failed saves said last
+  bool closing_ = false;  // the closing says its own failed save
 };

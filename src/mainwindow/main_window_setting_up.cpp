@@ -45,26 +45,3 @@ bool TMainWindow::WriteEngineIni() {
   return false;
 }
 
-void TMainWindow::StartTerminalSetupPatrol() {
-  TInitial& s = *settings_;
-  TFirstPatrolFile file(s.mokpath);
-  if (!file.IsOpen()) {
-    ShowMessage(messages_->GetError(msg::kErrorPatrolFileCreate), msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
-    return;
-  }
-  const TFirstPatrolLogins logins{comSettings_->Password, comSettings_->Password2};
-  if (!TerminalFirstPatrolText(s, logins, false, false)) {
-    ShowMessage(messages_->GetError(msg::kErrorMemberIdForm), msg::kCaptionCaution, win::MB_OK | win::MB_ICONEXCLAMATION);
-    return;
-  }
-  const unsigned question = win::MB_YESNO | win::MB_ICONQUESTION;
-  const bool allForums = ShowMessage(messages_->GetText(msg::kTextTerminalAllForums), msg::kCaptionConfirm, question) == win::IDYES;
-  const bool myForums = ShowMessage(messages_->GetText(msg::kTextTerminalMyForums), msg::kCaptionConfirm, question) == win::IDYES;
-  if (!file.Commit(*TerminalFirstPatrolText(s, logins, allForums, myForums))) {
-    ShowMessage(messages_->GetError(msg::kErrorPatrolFileCreate), msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
-    return;
-  }
-  ShowMessage(messages_->GetText(msg::kTextTerminalFirstPatrol), msg::kCaptionTerminalFirstPatrol, win::MB_ICONEXCLAMATION);
-  patrol_.StartPatrol(MemberPatrol(s));
-  s.mainmode = 2;
-}

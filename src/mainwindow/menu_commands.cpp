@@ -16,8 +16,10 @@
 #include "mainwindow/raw_log_import_command.h"
 #include "platform/dosfs/file.h"
 #include "platform/win/message_box.h"
+#include "resources/communication_templates.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/message_ids.h"
 
 using namespace res;
 
@@ -95,7 +97,7 @@ void TMainWindow::CmMenu(int command) {
     case 333: OpenFactoryWindow(TWindowKind::BoardNotices, 38); break;
     case 334: RunLibraryDialog<TTopicDialog>(*this, kTemplateTopic, s); break;
     case 303: RunLibraryDialog<TTelnetDialog>(*this, kTemplateTelnet, s); break;
-    case 307: OpenFactoryWindow(TWindowKind::PasswordChange, 51); break;
+    case 307: OpenFactoryWindow(TWindowKind::PasswordChange, kLibraryBase + kTemplateChangePassword); break;
     case 324: RunLibraryDialog<TChgHandleDialog>(*this, kTemplateHandle, s); break;
     case 361: OpenFactoryWindow(TWindowKind::UnreadPosition, 65); break;
     case 371: RunLibraryDialog<TForumQuitDialog>(*this, kTemplateListAndField, s); break;
@@ -149,7 +151,7 @@ void TMainWindow::ReserveMacro() {
   dosfs::TFile macro = dosfs::TFile::Open(path, "rt");
   if (!macro.IsOpen()) {
     writer.Close();
-    ShowMessage(messages_->GetText(129), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
+    ShowMessage(messages_->GetText(msg::kTextMacroFileOpen), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
     return;
   }
   std::string line;
@@ -158,7 +160,7 @@ void TMainWindow::ReserveMacro() {
     ShowMessage(messages_->GetError(msg::kErrorMokFile), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
     return;
   }
-  ShowMessage(messages_->GetText(42), msg::kCaptionMacro, win::MB_OK | win::MB_ICONEXCLAMATION);
+  ShowMessage(messages_->GetText(msg::kTextAreaRegistered), msg::kCaptionMacro, win::MB_OK | win::MB_ICONEXCLAMATION);
 }
 
 void TMainWindow::OpenRecordFile(int command) {

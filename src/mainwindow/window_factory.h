@@ -57,6 +57,11 @@ enum class TWindowKind {
   IdSearch,         // the ID search over a list window's list box (modal; mainList)
   IdGroupChoice,    // the mail group an ID registration goes to (modal; answer: its group file)
   LinkFollower,     // the link follower of a link in a reader (modeless, parent the reader; texts)
+  // The mail groups' pickers, for the log list's sender registration and the access gift.
+  MailGroupChoice,   // a mail group (modal; the chosen group's file path into `result`, "" for none)
+  MailGroupIdChoice, // a mail group, then one of its IDs (modal; the chosen ID into `result`, "" for none)
+  // Opened by the access gift.
+  IdGroupPicker,     // the mail groups' ID picker (modal; the chosen member ID into `result`)
 };
 
 // Everything a window of these kinds is built from; each kind uses the fields its constructor takes.
@@ -70,11 +75,13 @@ struct TWindowRequest {
   std::string area;                // log list: "MAIL", "NEWS", "PARTY" ...; reader: "EDIT" or "FLASH"
   owl::TListBox* mainList = nullptr;  // room, topic and board lists read the main list; the searches
                                       // work on the list box of the window that opens them
-  std::string* result = nullptr;      // log transfer: receives the chosen folder ("" for none)
+  std::string* result = nullptr;      // log transfer: the chosen folder ("" for none); mail group pickers: the
+                                      // group file; ID pickers: the chosen ID (left empty for none)
   std::array<std::int16_t, 5> roomPath{};  // log list: the room in the forum's topic tree ({room, 0, 0, 0, 0})
   int position = 0;  // title and library lists: the row of the room or library in the opener's room list
   int listKind = 0;  // title list: 1 news, 2 conference room, 3 topic board, 4 board, other a further area
   std::vector<std::string> texts;     // link follower: forum code, topic path, area text, numbers
+  std::vector<long> offsets;          // reader: where each message begins in `path` (none for the views)
   std::string* answer = nullptr;      // modal choices: where the choice goes ("" when none was made)
 };
 

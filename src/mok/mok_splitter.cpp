@@ -1,6 +1,8 @@
 // The MOK file splitter: long-mail marks, routing into destination files, *MOKLIST.
 #include "mok/mok_splitter.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -38,45 +40,49 @@ void ReadAllLines(dosfs::TFile& in, std::vector<std::string>& lines) {
   if (joined) lines.push_back(std::move(line));
 }
 
-bool WriteLines(dosfs::TFile& out, const std::vector<std::string>& lines, std::size_t first, std::size_t end) {
+std::string JoinLines(const std::vector<std::string>& lines, std::size_t first, std::size_t end) {
   std::string text;
   for (std::size_t i = first; i < end; ++i) {
     text += lines[i];
     text += '\n';
   }
-  return out.Write(text);
+  return text;
 }
 
-// Renames over an existing target in one step, so that mok. is never missing.
-bool RenameOver(const std::string& from, const std::string& to) {
-  dosfs::Resolved f = dosfs::Resolve(from);
-  dosfs::Resolved t = dosfs::Resolve(to);
-  if (f.error != dosfs::Error::None || t.error != dosfs::Error::None) return false;
+// The whole bytes of a file, as the new content of a replaced file begins with them; false when it
+// exists but cannot be read.
+bool ReadWhole(const std::filesystem::path& host, std::string& bytes) {
+  bytes.clear();
   std::error_code ec;
-  std::filesystem::rename(f.host, t.host, ec);
-  return !ec;
-}
-
-// A destination file as it was before this split, so that a failure can put it back.
-struct TDestination {
-  std::filesystem::path host;  // destination names are ASCII codes, so host and DOS spelling agree
-  std::string text;            // what this split appends
-  bool existed = false;
-  std::uint64_t size = 0;
-  bool touched = false;
-};
-
-void Restore(std::vector<TDestination>& destinations) {
-  for (TDestination& d : destinations) {
-    if (!d.touched) continue;
-    std::error_code ec;
-    if (d.existed) {
-      std::filesystem::resize_file(d.host, d.size, ec);
-    } else {
-      std::filesystem::remove(d.host, ec);
-    }
+  if (!std::filesystem::exists(std::filesystem::symlink_status(host, ec))) return true;
+  dosfs::TFile in = dosfs::TFile::OpenHost(host, "rb");
+  if (!in) return false;
+  char buffer[65536];
+  while (true) {
+    const std::size_t n = in.Read(buffer, sizeof buffer);
+    if (n == 0) break;
+    bytes.append(buffer, n);
   }
+  return !std::ferror(in.Stream());
 }
+
+// Text mode writes turn "\n" into CR LF; old bytes copied in front of new lines stay as they are.
+std::string Crlf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// One destination file of this split: its name in the folder and what the split appends to it.
+struct TDestination {
+  std::string host;   // the name as it exists (any case), else the code and ".MOK"
+  std::string text;   // the blocks routed to it, lines ending in "\n"
+  bool existed = false;
+};
 
 TSplitResult Outcome(TSplitStatus status) {
   TSplitResult r;
@@ -93,17 +99,40 @@ TSplitResult Failure(TSplitFailure why, std::size_t line = 0, std::string detail
   return r;
 }
 
+// The host name of a fixed file of the MOK folder ("mok.", "ttlmok.", "mok.bak"), in the case it
+// exists in, else as given.
+std::string HostName(std::string_view directory, std::string_view dosName) {
+  return dosfs::Resolve(dosfs::Join(directory, dosName)).host.filename().string();
+}
+
 }  // namespace
 
 std::optional<TMokMessage> SplitMessage(const TSplitResult& result) {
+  using S = TMokMessage::Series;
   switch (result.status) {
-    case TSplitStatus::Failed:
-      return TMokMessage{TMokMessage::Series::Error, msg::kErrorMokSplit, msg::kCaptionError, win::MB_ICONSTOP};
+    case TSplitStatus::Failed: {
+      if (result.failure == TSplitFailure::JournalFailed) {
+        return RecoveryMessage(mok::TRecoveryResult{mok::TRecoveryStatus::Failed, result.detail});
+      }
+      TMokMessage m{S::Error, msg::kErrorMokSplit, msg::kCaptionError, win::MB_ICONSTOP};
+      if (result.failure != TSplitFailure::Incomplete && result.failure != TSplitFailure::BadName) {
+        m.path = result.detail;
+        if (result.failure != TSplitFailure::JournalPending) m.cause = dosfs::WriteProblem(m.path);
+      }
+      return m;
+    }
     case TSplitStatus::PatrolFileFailed:
-      return TMokMessage{TMokMessage::Series::Error, msg::kErrorPatrolFileOpen, msg::kCaptionError, win::MB_ICONSTOP};
+      return TMokMessage{S::Error, msg::kErrorPatrolFileOpen, msg::kCaptionError, win::MB_ICONSTOP};
     default:
       return std::nullopt;
   }
+}
+
+std::optional<TMokMessage> RecoveryMessage(const mok::TRecoveryResult& result) {
+  if (result.status != mok::TRecoveryStatus::Failed) return std::nullopt;
+  TMokMessage m{TMokMessage::Series::Error, msg::kErrorMokRecovery, msg::kCaptionError, win::MB_ICONSTOP};
+  m.path = result.detail;
+  return m;
 }
 
 TMokSplitter::TMokSplitter(std::string_view mokDirectory, std::string_view mailForum)
@@ -111,36 +140,47 @@ TMokSplitter::TMokSplitter(std::string_view mokDirectory, std::string_view mailF
 
 std::string TMokSplitter::Path(std::string_view name) const { return dosfs::Join(directory_, name); }
 
-std::optional<TSplitResult> TMokSplitter::MarkLongMailPass() const {
-  const std::string mokPath = Path("mok.");
-  const std::string workPath = Path("mok.~tm");
-  dosfs::TFile in = dosfs::TFile::Open(mokPath, "rt");
+void TMokSplitter::Step(std::string_view step) const {
+  if (observer_) observer_(step);
+}
+
+std::optional<TSplitResult> TMokSplitter::MarkLongMailPass(const std::filesystem::path& folder,
+                                                           std::vector<std::string>& lines) const {
+  dosfs::TFile in = dosfs::TFile::Open(Path("mok."), "rt");
   if (!in) return Outcome(TSplitStatus::NoMokFile);
-  dosfs::TFile work = dosfs::TFile::Open(workPath, "wt");
-  if (!work) return Outcome(TSplitStatus::NotStarted);
-  std::vector<std::string> lines;
   ReadAllLines(in, lines);
+  in.Close();
   lines = mok::MarkLongMail(lines);
-  const bool written = WriteLines(work, lines, 0, lines.size()) && work.Close();
-  if (!written || !RenameOver(workPath, mokPath)) {
-    dosfs::Remove(workPath);
-    return Failure(TSplitFailure::WorkFileFailed, 0, workPath);
+  // mok.~tm is made durable before it replaces mok. in one rename, so mok. is never missing.
+  const std::filesystem::path work = folder / "mok.~tm";
+  const std::filesystem::path mok = folder / HostName(directory_, "mok.");
+  Step("stage mok.~tm");
+  if (!dosfs::WriteDurable(work, JoinLines(lines, 0, lines.size()), true, dosfs::Access::Private)) {
+    return Failure(TSplitFailure::WorkFileFailed, 0, Path("mok.~tm"));
   }
+  Step("rename mok.~tm");
+  std::error_code ec;
+  std::filesystem::rename(work, mok, ec);
+  if (ec) {
+    std::filesystem::remove(work, ec);
+    return Failure(TSplitFailure::WorkFileFailed, 0, Path("mok."));
+  }
+  dosfs::SyncFolder(folder);
+  Step("renamed mok.~tm");
   return std::nullopt;
 }
 
 namespace {
 
-// Writes the kept blocks to the buffer and gathers the routed ones per destination file (one file
-// per name, whatever its case), in file order. False when the buffer could not take a kept block.
-bool SortBlocks(const std::vector<std::string>& lines, const std::vector<mok::TBlock>& blocks,
-                const std::filesystem::path& folder, const std::map<std::string, dosfs::DirEntry>& existing,
-                dosfs::TFile& buffer, std::vector<TDestination>& destinations) {
+// Gathers the kept lines and the routed blocks per destination file (one file per name, whatever
+// its case), in file order.
+std::string SortBlocks(const std::vector<std::string>& lines, const std::vector<mok::TBlock>& blocks,
+                       const std::map<std::string, dosfs::DirEntry>& existing, std::vector<TDestination>& destinations) {
   std::map<std::string, std::size_t> byName;
-  bool keptWritten = true;
+  std::string kept;
   for (const mok::TBlock& block : blocks) {
     if (block.destination.empty()) {
-      keptWritten = WriteLines(buffer, lines, block.first, block.end) && keptWritten;
+      kept += JoinLines(lines, block.first, block.end);
       continue;
     }
     const std::string key = cp932::ToUpperAscii(block.destination + ".MOK");
@@ -149,93 +189,89 @@ bool SortBlocks(const std::vector<std::string>& lines, const std::vector<mok::TB
       TDestination d;
       auto found = existing.find(key);
       d.existed = found != existing.end();
-      d.host = folder / (d.existed ? found->second.name : block.destination + ".MOK");
-      d.size = d.existed ? found->second.size : 0;
+      // Destination names are codes of ASCII letters, digits and '_': host and DOS spelling agree.
+      d.host = d.existed ? found->second.name : block.destination + ".MOK";
       destinations.push_back(std::move(d));
     }
-    std::string& text = destinations[it->second].text;
-    for (std::size_t i = block.first; i < block.end; ++i) {
-      text += lines[i];
-      text += '\n';
-    }
+    destinations[it->second].text += JoinLines(lines, block.first, block.end);
   }
-  return keptWritten;
+  return kept;
+}
+
+std::string MokListBlock(const std::vector<std::string>& names) {
+  std::string block = "*MOKLIST\n";
+  for (const std::string& name : names) block += name + "\n";
+  block += "*END\n";
+  return block;
 }
 
 }  // namespace
 
-TSplitResult TMokSplitter::ListDestinations() const {
-  TSplitResult result;
-  result.status = TSplitStatus::Split;
-  for (const dosfs::DirEntry& e : dosfs::List(directory_, "*.MOK")) {
-    if (!e.isDirectory) result.listed.push_back(e.name);
-  }
-  // The patrol file holds area passwords: it stays private to the member.
-  dosfs::TFile patrol = dosfs::TFile::Open(Path("ttlmok."), "at", dosfs::Access::Private);
-  std::string block = "*MOKLIST\n";
-  for (const std::string& name : result.listed) block += name + "\n";
-  block += "*END\n";
-  if (!patrol || !patrol.Write(block) || !patrol.Close()) result.status = TSplitStatus::PatrolFileFailed;
-  return result;
-}
-
 TSplitResult TMokSplitter::SplitMokFile() {
-  // First pass: *MEXP marks for long mail, written to mok.~tm and renamed to mok.
-  if (std::optional<TSplitResult> stopped = MarkLongMailPass()) return *stopped;
+  const dosfs::Resolved resolved = dosfs::Resolve(directory_);
+  if (resolved.error != dosfs::Error::None) return Outcome(TSplitStatus::NoMokFile);
+  const std::filesystem::path& folder = resolved.host;
 
-  // Second pass: routing, from mok. as the first pass left it.
-  const std::string mokPath = Path("mok.");
-  const std::string bufferPath = Path("mok.buf");
-  dosfs::TFile in = dosfs::TFile::Open(mokPath, "rt");
-  if (!in) return Outcome(TSplitStatus::NotStarted);
-  dosfs::TFile buffer = dosfs::TFile::Open(bufferPath, "wt");
-  if (!buffer) return Outcome(TSplitStatus::NotStarted);
+  // What an interrupted split left is completed or undone before anything is read.
+  const mok::TRecoveryResult recovered = mok::RecoverMokFolder(directory_, observer_);
+  if (recovered.status == mok::TRecoveryStatus::Failed) return Failure(TSplitFailure::JournalFailed, 0, recovered.detail);
+
+  // First pass: *MEXP marks for long mail.
   std::vector<std::string> lines;
-  ReadAllLines(in, lines);
-  in.Close();
+  if (std::optional<TSplitResult> stopped = MarkLongMailPass(folder, lines)) return *stopped;
 
-  auto abandon = [&](TSplitResult result) {
-    buffer.Close();
-    dosfs::Remove(bufferPath);
-    return result;
-  };
-
+  // Second pass: routing, from the lines as the first pass left them.
   mok::TParseResult parsed = mok::ParseMok(lines, mailForum_);
-  if (parsed.status == mok::TParseStatus::Incomplete)
-    return abandon(Failure(TSplitFailure::Incomplete, parsed.failedLine + 1));
+  if (parsed.status == mok::TParseStatus::Incomplete) return Failure(TSplitFailure::Incomplete, parsed.failedLine + 1);
   if (parsed.status == mok::TParseStatus::BadName)
-    return abandon(Failure(TSplitFailure::BadName, parsed.failedLine + 1, parsed.badName));
+    return Failure(TSplitFailure::BadName, parsed.failedLine + 1, parsed.badName);
 
   // The destination files there are, listed once: a case-blind lookup per block would list the
   // folder again and again.
-  const dosfs::Resolved folder = dosfs::Resolve(directory_);
-  if (folder.error != dosfs::Error::None) return abandon(Failure(TSplitFailure::WorkFileFailed, 0, directory_));
   std::map<std::string, dosfs::DirEntry> existing;
   for (const dosfs::DirEntry& e : dosfs::List(directory_, "*.MOK")) existing.emplace(cp932::ToUpperAscii(e.name), e);
-
   std::vector<TDestination> destinations;
-  const bool keptWritten = SortBlocks(lines, parsed.blocks, folder.host, existing, buffer, destinations);
-  if (!buffer.Close() || !keptWritten) return abandon(Failure(TSplitFailure::WorkFileFailed, 0, bufferPath));
+  const std::string kept = SortBlocks(lines, parsed.blocks, existing, destinations);
 
-  for (TDestination& d : destinations) {
-    d.touched = true;
-    dosfs::TFile out = dosfs::TFile::OpenHost(d.host, "at");
-    if (!out || !out.Write(d.text) || !out.Close()) {
-      Restore(destinations);
-      return abandon(Failure(TSplitFailure::DestinationFailed, 0, d.host.filename().string()));
+  // Every new file is written whole beside the one it replaces; the journal then puts them in place.
+  mok::TMokJournal journal(folder, observer_);
+  for (const TDestination& d : destinations) {
+    std::string bytes;
+    if (!ReadWhole(folder / d.host, bytes) ||
+        !journal.Stage(d.host + std::string(mok::kWorkSuffix), d.host, bytes + Crlf(d.text), false)) {
+      return Failure(TSplitFailure::DestinationFailed, 0, Path(d.host));
     }
   }
 
-  // mok. becomes mok.bak, mok.buf becomes mok.
-  const std::string backupPath = Path("mok.bak");
-  if (!RenameOver(mokPath, backupPath)) {
-    Restore(destinations);
-    return abandon(Failure(TSplitFailure::WorkFileFailed, 0, backupPath));
+  TSplitResult result;
+  result.status = TSplitStatus::Split;
+  for (const auto& [key, entry] : existing) {
+    if (!entry.isDirectory) result.listed.push_back(entry.name);
   }
-  if (!RenameOver(bufferPath, mokPath)) {
-    RenameOver(backupPath, mokPath);
-    Restore(destinations);
-    return abandon(Failure(TSplitFailure::WorkFileFailed, 0, mokPath));
+  for (const TDestination& d : destinations) {
+    if (!d.existed) result.listed.push_back(d.host);
   }
-  return ListDestinations();
+  std::sort(result.listed.begin(), result.listed.end());
+
+  // The patrol file holds area passwords: it stays private to the member.
+  const std::string patrolName = HostName(directory_, "ttlmok.");
+  std::string patrol;
+  if (!ReadWhole(folder / patrolName, patrol) ||
+      !journal.Stage(patrolName + std::string(mok::kWorkSuffix), patrolName, patrol + Crlf(MokListBlock(result.listed)),
+                     false)) {
+    result.status = TSplitStatus::PatrolFileFailed;
+  }
+
+  const std::string backupName = HostName(directory_, "mok.bak");
+  if (!journal.Stage(backupName + std::string(mok::kWorkSuffix), backupName, JoinLines(lines, 0, lines.size()), true) ||
+      !journal.Stage("mok.buf", HostName(directory_, "mok."), kept, true)) {
+    return Failure(TSplitFailure::WorkFileFailed, 0, Path("mok.buf"));
+  }
+
+  switch (journal.Commit()) {
+    case mok::TMokJournal::TCommit::Done: return result;
+    case mok::TMokJournal::TCommit::NotStarted: return Failure(TSplitFailure::WorkFileFailed, 0, Path(mok::kJournalName));
+    case mok::TMokJournal::TCommit::Pending: break;
+  }
+  return Failure(TSplitFailure::JournalPending, 0, Path(mok::kJournalName));
 }

@@ -68,11 +68,21 @@ bool EndsInsideALine(const std::string& path) {
 
 }  // namespace
 
+std::optional<TMokMessage> TMokWriter::MessageFor(TMokWriteStatus status) const {
+  std::optional<TMokMessage> message = MokWriteMessage(status);
+  if (message && (status == TMokWriteStatus::OpenFailed || status == TMokWriteStatus::WriteFailed)) {
+    message->path = path_;
+    message->cause = dosfs::WriteProblem(path_);
+  }
+  return message;
+}
+
 TMokWriteStatus TMokWriter::Open() {
   if (file_.IsOpen()) return TMokWriteStatus::Written;
   failed_ = false;
   const bool openLine = EndsInsideALine(path_);
-  file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab");
+  // The MOK file may hold a password change: it stays private to the member.
+  file_ = dosfs::TFile::Open(path_, mode_ == Mode::Text ? "at" : "ab", dosfs::Access::Private);
   if (!file_.IsOpen()) return TMokWriteStatus::OpenFailed;
   // Every block starts on a line of its own, never glued onto the member's last line.
   if (openLine) Write(mode_ == Mode::Text ? "\n" : "\r\n");

@@ -16,10 +16,15 @@
 // questions), with caption c and the box flags. The window that acts shows it (dll/mok_message.h).
 struct TMokMessage {
   enum class Series { Error, Text };
+  TMokMessage() = default;
+  TMokMessage(Series s, int n, int c, unsigned f) : series(s), number(n), caption(c), flags(f) {}
+
   Series series = Series::Error;
   int number = 0;
   int caption = 0;
   unsigned flags = 0;
+  std::string path;                         // the file that failed, said after the text ("" for none)
+  dosfs::Error cause = dosfs::Error::None;  // why it failed, said after the path (None: not known)
   friend bool operator==(const TMokMessage&, const TMokMessage&) = default;
 };
 
@@ -71,6 +76,9 @@ class TMokWriter {
                          std::string_view trailer = {});
   TMokWriteStatus Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  // MokWriteMessage for a status of this writer; a file that could not be opened or written is named,
+  // with the cause.
+  std::optional<TMokMessage> MessageFor(TMokWriteStatus status) const;
 
   // One block appended on its own: open, write, close.
   TMokWriteStatus Append(std::string_view text);

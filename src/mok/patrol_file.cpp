@@ -184,6 +184,8 @@ TPatrolResult TPatrolFileGenerator::Finish() {
   out_.clear();
   if (!result.written) {
     result.message = TMokMessage{TMokMessage::Series::Error, msg::kErrorMokFile, msg::kCaptionError, win::MB_ICONSTOP};
+    result.message->path = dosfs::Join(settings_.mokpath, "ttlmok.");
+    result.message->cause = dosfs::WriteProblem(result.message->path);
     pendingPeriods_.Clear();
     return result;
   }

@@ -14,6 +14,7 @@
 #include "platform/owl/application.h"
 #include "platform/win/exec.h"
 #include "settings/initial.h"
+#include "settings/settings_values.h"
 #include "store/forum_table_upkeep.h"
 
 namespace {
@@ -51,7 +52,7 @@ void ResetTimedMarks(TPatrolMembers& m, const win::TClock& clock) {
 }
 
 int IntervalMinutes(const std::string& hours) {
-  const double h = std::strtod(hours.c_str(), nullptr);
+  const double h = settings::ParseDecimal(hours);  // "1.500" in every locale
   if (!(h > 0)) return 0;
   return static_cast<int>(h * 60.0 + 1e-9);
 }

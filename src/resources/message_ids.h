@@ -10,17 +10,22 @@ enum Error : int {
   kErrorCannotCreate = 2,        // a file cannot be created
   kErrorCannotOpenFile = 3,      // a file cannot be opened
   kErrorReadLog = 4,             // a message of the log cannot be read
-  kErrorFileChoice = 5,          // the file dialog failed
+  kErrorFileChoice = 5,          // a file could not be chosen
   kErrorCannotOpenFolder = 6,    // a folder or file cannot be opened (also: the current folder cannot be restored)
   kErrorTempFile = 7,            // a work file cannot be created
   kErrorGroupFile = 8,           // a mail group's file cannot be opened
   kErrorReadFile = 9,            // a title or reader file cannot be read
   kErrorTreeTooMany = 10,        // a comment tree takes at most 64 lines
   kErrorTitleFileCreate = 11,    // a title file cannot be created or replaced
+  kErrorNoSuchForumOrRoom = 21,  // no forum or room with that name
+  kErrorNoMenuPage = 30,         // a captured menu page of a topic area is missing
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
+  kErrorHostListCut = 54,        // the terminal INI file's host list ends early
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
+  kErrorNoRecipient = 58,        // no ID selected to mail to
   kErrorChooseId = 59,           // no ID chosen (an ID search needs a selected line)
+  kErrorSignatureTooLong = 61,   // a group's signature is longer than the address book shows
   kErrorTooManyLines = 62,       // at most 799 lines at a time
   kErrorOthersNotCancelled = 63, // other members' messages were left out of a cancellation
   kErrorTitleFileOpen = 64,      // a title file cannot be opened
@@ -31,10 +36,22 @@ enum Error : int {
   kErrorCannotWriteFile = 69,    // a file cannot be written
   kErrorMokSplit = 70,           // the MOK file could not be split
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
+  kErrorTooDeep = 72,            // a topic area has no level below the fifth
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorTerminalIniMissing = 76, // SARFUNDO.INI is not found
+  kErrorTerminalIniOpen = 77,    // SARFUNDO.INI cannot be opened
+  kErrorScriptVersion = 78,      // the scripts are of another version; the old ones stay as .BAK
+  kErrorScriptSourceMoktur = 79,  // the source of MOKTUR.SCR cannot be opened
+  kErrorScriptSourceMoktur1 = 80, // the source of MOKTUR1.SCR cannot be opened
+  kErrorScriptSourceInetCis = 81, // the source of INET_CIS.SCR cannot be opened
+  kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
+  kErrorRoomNotGiven = 98,       // choose a room first
   kErrorTooManyMessages = 106,   // a log holds more than 800 messages: the first 800 are listed
   kErrorIdSetName = 116,         // a set name that is not a member ID (8 letters or digits)
+  kErrorArticleNumber = 120,     // type a message number (digits) or choose the newest
+  kErrorPeriodFile = 127,        // the room period file cannot be written
+  kErrorEntriesCapped = 139,     // an address book shows 800 entries
   kErrorWindowListFull = 200,    // the owner's window list has no free entry
   // The program's own.
   kErrorEngineTimer = 900,       // the engine window's tick cannot be set
@@ -70,6 +87,24 @@ enum Error : int {
   kErrorFileNumber = 1032,       // a download needs a file number
   kErrorBareFileName = 1033,     // a download name must be a bare file name
   kErrorKeywordUnstorable = 1060,  // a keyword beginning with "*" or "[" would break the keyword file
+  // The built-in engine's patrol (a detail may follow on a line of its own).
+  kErrorNoPatrolFile = 1100,     // the patrol file cannot be read
+  kErrorNoMemberLogin = 1101,    // no member ID or password for the ID the patrol uses
+  kErrorConnectFailed = 1102,    // the service cannot be reached
+  kErrorLoginRefused = 1103,     // the service refused the member ID or the password
+  kErrorLineDropped = 1104,      // the line dropped in the middle of the patrol
+  kErrorNoAnswer = 1105,         // the service stopped answering
+  kErrorUnexpectedPage = 1106,   // an answer of the service that does not read as its page
+  kErrorStoreWrite = 1107,       // a log file cannot be written (a full disk)
+  kErrorNoServiceHost = 1108,    // no host of the service is set
+  kErrorPortNumber = 1109,       // the port is not a number from 1 to 65535
+  kErrorPasswordMismatch = 1110, // the new password and its repetition differ
+  kErrorPasswordText = 1111,     // a password that cannot be sent (empty, blanks, too long)
+  kErrorLogFolder = 1150,        // the log folder cannot be used; the forum table is kept (path and cause follow)
+  kErrorSettingsSaveNow = 1151,  // a save during the session failed (the path and the cause follow)
+  kErrorMokRecovery = 1152,      // an interrupted split of the MOK file cannot be completed (the file follows)
+  kErrorEditNotSaved = 1153,     // edited text Shift-JIS cannot hold: the file is kept (it follows, then the edit)
+  kErrorEditWriteBack = 1154,    // the edited text could not replace the file (it follows, then the edit)
   // ID sets; a path or name follows the text where the comment says so.
   kErrorIdSetExists = 1180,        // Add: a set of that name already has files
   kErrorIdSetNoSettings = 1181,    // the chosen set has no settings file: not switched (path)
@@ -82,6 +117,32 @@ enum Error : int {
   kErrorIdSetSaveFirst = 1188,     // the settings in use could not be saved: not switched (path)
   kErrorIdSetNotMoved = 1189,      // Delete: files that could not be moved to their .BAK names (paths)
   kErrorIdSetPrevious = 1190,      // the chosen set could not be noted in the standard settings file (path)
+  kErrorCodeReadsAsInstruction = 1200,  // a forum code that "*CODE" would turn into another instruction
+  kErrorLogFolderUnreadable = 1201,     // logpath cannot be listed: the forum table stays as it was
+  kErrorRenameSameCode = 1230,     // the new forum code is the current one (perhaps in another case)
+  kErrorRenameTargetExists = 1231, // the new forum code is in use in the store (its file follows)
+  kErrorRenameCopyFailed = 1232,   // a room file could not be copied: nothing renamed (its path follows)
+  kErrorRenameFailed = 1233,       // a menu file could not be renamed: nothing renamed (its path follows)
+  kErrorSignatureMark = 1260,      // a signature line "!@#" would end the signature of the group file
+  kErrorGroupFileWrite = 1261,     // a mail group's file cannot be written
+  kErrorMoveIntoOwnGroup = 1262,   // IDs are moved into another group only
+  kErrorGroupMoveFailed = 1263,    // the move failed; the target group is as it was
+  kErrorOtherAddressBooksOpen = 1264,  // a group is deleted only while no other address book is open
+  kErrorGroupDeleteFailed = 1265,  // the group's file cannot be set aside as deleted.def
+  kErrorFileMissing = 1266,        // a file to insert or to send cannot be opened (its path follows)
+  kErrorAddressId = 1267,          // an ID is a member ID or INET: and an address
+  kErrorGroupNameEmpty = 1268,     // no group name typed
+  kErrorAddressBookFull = 1269,    // an address book holds 800 entries
+  kErrorTopicNumber = 1290,      // a topic entry's text gives no number 1-99 to open it by
+  kErrorSupplementOpen = 1291,   // a supplementary description cannot be opened (caption kCaptionWarning)
+  kErrorSupplementMok = 1292,    // the supplement viewer cannot open the MOK file (caption kCaptionWarning)
+  kErrorHighlight = 1293,        // a FINDER reservation needs three fitting highlighted lines
+  kErrorSupplementValues = 1294, // a description's forum or library line cannot name a reservation
+  // Links and board notices.
+  kErrorLinkRefused = 1320,        // a link whose parts cannot name a forum, a room and messages
+  kErrorJoinNoHandle = 1321,       // no handle in use: joining a forum cannot be reserved
+  kErrorBoardMokOpen = 1322,       // the board notices' own "MOK file cannot be opened"
+  kErrorBoardForumMissing = 1323,  // the board area "bbs" is not in the forum table: no post reserved
   // Working on a log.
   kErrorTransferSameLog = 1350,    // a transfer onto the log being moved from
   kErrorTransferNoTarget = 1351,   // no place in the chosen tree for this log
@@ -94,19 +155,28 @@ enum Caption : int {
   kCaptionError = 1,
   kCaptionFirstPatrol = 2,    // the first-run patrol
   kCaptionConfirm = 3,
+  kCaptionForumRename = 4,
   kCaptionProgram = 5,        // "MOKTUR": notices and questions of the main window
   kCaptionIdRegistration = 6,
   kCaptionCaution = 7,
   kCaptionLogUpdate = 8,
+  kCaptionDelete = 9,         // removing IDs and deleting a whole group
   kCaptionUpdateTitleList = 10,
+  kCaptionNewForum = 11,      // the new forum registration
+  kCaptionNewForumTitle = 12, // head of a registered forum's title (begins with "＜")
+  kCaptionHomePartyTitle = 13,  // head of a Home Party's title
+  kCaptionPatioTitle = 14,    // head of a Patio's title
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
+  kCaptionTerminal = 18,         // the outside terminal
   kCaptionPatrolling = 20,    // boxes about a running patrol
   kCaptionCourseChosen = 22,  // label of a course button waiting for its second press
   kCaptionTerminalFirstPatrol = 23,  // the first patrol in the outside terminal
+  kCaptionTerminalSetup = 24,    // the outside terminal's set-up
   kCaptionFirstSetup = 25,
   kCaptionFirstSetupStep = 26,   // a step of the custom set-up is done
   kCaptionFirstSetupDone = 27,
+  kCaptionTerminalSettings = 30, // the outside terminal's settings
   kCaptionLogArchive = 31,
   kCaptionMacro = 32,         // the macro reservation
   kCaptionForumRegistration = 34,
@@ -119,10 +189,13 @@ enum Caption : int {
   kCaptionEngine = 900,       // the engine window's boxes
   kCaptionWarning = 950,      // warnings of the log archive
   kCaptionBrowser = 1000,     // the log browser's notices
+  kCaptionNoFileName = 1295,  // a description saved under a made-up name names no archive
+  kCaptionPatrolNow = 1320,   // the board notices' patrol offer
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
 enum Text : int {
+  kTextExecute = 4,              // go ahead?
   kTextSaveMemorised = 5,        // save the memorised messages?
   kTextGatewayMail = 6,          // mail from a gateway cannot be registered
   kTextGoOn = 7,                 // go on? (the ID registration)
@@ -131,9 +204,16 @@ enum Text : int {
   kTextTooManyLines = 10,        // at most 799 lines at a time
   kTextOthersNotCancelled = 11,  // other members' messages were left out of a cancellation
   kTextMokWritten = 12,          // the reservations are in the MOK file
+  kTextNewsListHeader = 14,      // page line: the header of a topic area's news list
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
+  kTextTopicBoardHeader = 16,    // page line: the header of a topic board
+  kTextFlashListHeader = 22,     // page line: the header of a news list by time
+  kTextLibraryListHeader = 23,   // page line: the header of a library list
   kTextCourseEmpty = 24,         // nothing is registered in this course
   kTextMakeCourse = 25,          // make the selected entries this course?
+  kTextBoardListHeader = 26,     // page line: the header of a board's title list
+  kTextSendFileNotGiven = 27,    // binary mail: no file given
+  kTextCancelMail = 28,          // reserve the cancellation of sent mail?
   kTextMakeCsv = 29,             // save the list as a CSV file?
   kTextClipCopyAsk = 30,         // copy the lines to the clipping file?
   kTextClipDeleteAsk = 31,       // delete the clipping file?
@@ -141,11 +221,26 @@ enum Text : int {
   kTextLinkRegisterAsk = 36,     // register the message in the link file?
   kTextLinkWritten = 37,         // the link is in the link file
   kTextLinksInsertAsk = 38,      // quote the registered links?
+  kTextEnterForumCode = 39,      // no code typed
+  kTextForumKnown = 40,          // the forum is registered: register it again?
+  kTextAreaKnown = 41,           // the area is registered: replace its owner ID and password?
+  kTextAreaRegistered = 42,      // a Home Party or Patio was added
+  kTextFetchJoinedForums = 43,   // no joined-forum list: fetch it with the next patrol?
+  kTextJoinedForumsNext = 44,    // the next patrol fetches it
+  kTextFetchAllForums = 45,      // no all-forum list: fetch it with the next patrol?
+  kTextAllForumsNext = 46,       // the next patrol fetches it
+  kTextForumUnknown = 47,        // the forum is not registered: go on?
   kTextReplacePassword = 51,     // a password is stored: replace it?
+  kTextPeriodSaved = 77,         // the room periods were saved
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
+  kTextMokFolderAdopted = 85,     // the MOK folder now follows the terminal's script path
+  kTextLogFolderAdopted = 86,     // the log folder now follows the terminal's log path
+  kTextTerminalNoHost = 87,      // the terminal has no host entry of ours: add them?
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
   kTextTerminalMyForums = 89,    // ... and the list of the joined forums?
   kTextTerminalFirstPatrol = 90, // the first patrol in the outside terminal starts
+  kTextTerminalHostsAdded = 91,  // our host entries were added to the terminal
+  kTextUserNameMissing = 92,     // no user name is set
   kTextSetupStart = 93,          // the first-run set-up begins
   kTextUserPageDone = 96,        // custom set-up: the user data are done, the line comes next
   kTextComPageDone = 98,         // custom set-up: the line is done, the folders come next
@@ -156,8 +251,12 @@ enum Text : int {
   kTextStartPatrolNow = 103,     // patrol with these settings?
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
+  kTextScriptsRenewed = 106,     // the terminal scripts were renewed
+  kTextTerminalNotSetUp = 122,   // no terminal is set up: run the set-up?
   kTextArchiveOffer = 126,       // archive the logs by month?
   kTextTransferAsk = 127,        // move the selected messages to the chosen log?
+  kTextMacroFileOpen = 129,      // the macro file cannot be opened
+  kTextGiveLogFile = 131,        // no log file named
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
   kTextEnterKeyword = 139,       // an empty keyword
@@ -167,10 +266,7 @@ enum Text : int {
   // The program's own.
   kTextPatrolStarting = 900,     // engine window status: about to start
   kTextPatrolRunning = 901,      // engine window status: patrolling
-  kTextEngineUnreachable = 902,  // the engine cannot reach the service; the patrol ended
   // Steps this version does not have yet; the member is told instead of nothing happening.
-  kTextArchiveNotBuilt = 911,       // the monthly log archive
-  kTextDividedForumNotBuilt = 912,  // the registration of a divided forum the engine asked for
   // The log archive's outcome; a path or a list of files follows the text.
   kTextArchiveFailed = 950,      // stopped: every log is where it was
   kTextArchivePartly = 951,      // some month files could not be put in place; the logs are kept
@@ -200,9 +296,35 @@ enum Text : int {
   kTextArchiveCount = 1009,       // the log's message count (the count precedes)
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
-  kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
+  // The built-in engine's patrol.
+  kTextPatrolDone = 1100,        // the patrol ended well
+  kTextPatrolStopped = 1101,     // the member stopped the patrol
+  kTextConnecting = 1102,        // status: connecting (the address follows)
+  kTextPatrolEnded = 1103,       // box: the patrol ended early (the reason follows)
+  kTextPasswordReserved = 1104,  // the password change is reserved for the next patrol
+  kTextTerminalPathKept = 1105,  // the terminal's ScriptPath or LogPath names no folder of the member's (the path follows)
+  // Why a file or folder could not be used, said after its path.
+  kTextCauseFolderMissing = 1160,   // the folder does not exist
+  kTextCauseDenied = 1161,          // writing is not allowed
+  kTextCauseUnmappedDrive = 1162,   // the drive letter has no mapping ("%s": the variable)
+  kTextCauseWriteFailed = 1163,     // the disk refused the write
+  kTextDriveMapping = 1164,         // the drive mapping in use, followed by VARIABLE=folder
+  kTextEditKeptAt = 1165,           // where the member's edited text was kept (the path follows)
   kTextIdSetDeleted = 1180,      // an ID set was deleted: its files are kept under .BAK names
+  kTextHandleChangeForumsOnly = 1200,  // a handle change is reserved for forums only: nothing written
+  kTextCodesRefused = 1201,         // codes of a captured log not registered (the codes follow)
+  kTextNoForumsListed = 1202,       // the forum list file names no forum
+  kTextSendersRefusedCount = 1270,       // mail log senders whose ID cannot be used (the count follows)
+  kTextEntriesSkipped = 1271,       // selected entries without a usable ID (the count follows)
+  kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
+  kTextEditMokLater = 1296,         // a supplement was reserved as UNKNOWN.LZH: edit the MOK file
+  kTextFinderWritten = 1297,        // the FINDER reservation is in the MOK file
+  // Links and board notices.
+  kTextBoardListFetch = 1320,    // no board menu yet: the next patrol fetches it
+  kTextBoardListAgain = 1321,    // patrol now, then open the board notices again?
+  kTextBoardMokWritten = 1322,   // the board titles are in the MOK file
+  kTextNothingMissing = 1323,    // every message of the link is in the log store: nothing to fetch
   kTextLogNotRewritten = 1350,   // detail after error text 4: the list no longer matches the body
   kTextReaderFirst800 = 1351,    // a reader takes 800 messages: the first 800 are opened
 };

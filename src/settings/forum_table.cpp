@@ -54,9 +54,10 @@ std::string_view FixedTitle(std::string_view code) {
 // as the rebuild found them.
 void ResumeFileLines(TInitial& ini, dosfs::TFile& in, const TMoves& moves) {
   std::string line;
+  settings::TSlotsSeen seen;
   while (ReadLine(in, line) != 0 && !line.empty()) {
     const int slot = settings::FindForum(ini, Mapped(GetIniKey(line), moves));
-    if (slot < 0) continue;
+    if (!seen.First(slot)) continue;
     const std::vector<std::string_view> v = settings::SplitValues(GetIniValue(line));
     TForum& f = ini.forums[static_cast<std::size_t>(slot)];
     if (v.size() > 2) f.titleFetchDay = static_cast<std::uint32_t>(settings::ParseLong(v[2]));
@@ -66,13 +67,14 @@ void ResumeFileLines(TInitial& ini, dosfs::TFile& in, const TMoves& moves) {
 
 void ResumeAccessLines(TInitial& ini, dosfs::TFile& in, const TMoves& moves) {
   std::string line;
+  settings::TSlotsSeen seen;
   while (ReadLine(in, line) != 0 && !line.empty()) {
     const std::string_view key = GetIniKey(line);
     const std::string_view code = Mapped(key, moves);
     if (code == key)
-      ini.ApplyAccessLine(line);
+      ini.ApplyAccessLine(line, seen);
     else
-      ini.ApplyAccessLine(std::string(code) + "=" + std::string(GetIniValue(line)));
+      ini.ApplyAccessLine(std::string(code) + "=" + std::string(GetIniValue(line)), seen);
   }
 }
 

@@ -243,6 +243,7 @@ bool TInitial::Save() {
     }
   }
   if (written) NewTitle();
+  if (onSaved) onSaved(written ? dosfs::Error::None : dosfs::WriteProblem(inipath));
   return written;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "settings/access_list.h"
 #include "settings/access_title.h"
 #include "settings/forum.h"
+#include "settings/slots_seen.h"
 #include "settings/tables.h"
 
 inline constexpr std::size_t kForumCount = 300;
@@ -58,6 +60,9 @@ class TInitial {
   // renamed over the old one, mode 0600 since it holds area passwords), then NewTitle. False when
   // the file could not be written; the old file is then left as it was.
   bool Save();
+  // Run-time: told the outcome of every Save (dosfs::Error::None when the file was written, else
+  // why not), so that the window owning the settings can say a failed save when it happens.
+  std::function<void(dosfs::Error)> onSaved;
   // 1 when `line` is one of the thirteen section headers (that section has then been read from `in`).
   std::int16_t CheckTitle(std::string_view line, dosfs::TFile& in);
   // Closes the gap of the first empty entry in the HP table and in the patio table.
@@ -92,8 +97,9 @@ class TInitial {
   void WriteFrmGrp(dosfs::TFile& out) const;
 
   // One data line of [ACCESS] ("CODE=256 10 7 0 0 1 0 3 YES YES") applied to the record of its code;
-  // a code not in the forum table is skipped. Shared by ReadAccess and ResumeAccess.
-  void ApplyAccessLine(std::string_view line);
+  // a code not in the forum table, or one `seen` already took a line for, is skipped. Shared by
+  // ReadAccess and ResumeAccess.
+  void ApplyAccessLine(std::string_view line, settings::TSlotsSeen& seen);
 
   // ---------------------------------------------------------------------------------------------
   // The forum table (forum_table.cpp). Its rebuild from the log store and the change checks are

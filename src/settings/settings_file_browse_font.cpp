@@ -37,16 +37,17 @@ bool ReadTemplate(dosfs::TFile& in, std::string& tpl, int& next) {
   return false;
 }
 
-// "a\r\nb" is written as the lines "a" and "b"; "" writes no line.
+// "a\r\nb" is written as the lines "a" and "b"; "" writes no line. Lines are cut at CR LF, as the
+// reader joins them: a lone CR inside a line (the reader keeps one) stays in it, so that the
+// template does not grow by a line at each save.
 void WriteTemplate(dosfs::TFile& out, std::string_view tpl) {
   std::size_t start = 0;
   while (start < tpl.size()) {
-    std::size_t end = tpl.find_first_of("\r\n", start);
+    std::size_t end = tpl.find("\r\n", start);
     if (end == std::string_view::npos) end = tpl.size();
     out.Write(tpl.substr(start, end - start));
     out.Write("\n");
-    if (end < tpl.size() && tpl[end] == '\r' && end + 1 < tpl.size() && tpl[end + 1] == '\n') ++end;
-    start = end + 1;
+    start = end + 2;
   }
 }
 

@@ -11,11 +11,13 @@ using settings::Limit;
 using settings::SplitValues;
 using settings::ValueAt;
 
-// Calls body(record, values) for a "CODE=values" line whose code is a used slot of the table.
+// Calls body(record, values) for a "CODE=values" line whose code is a used slot of the table; only
+// the first line of a code in a section counts, so that the lines of a forum listed twice, whose
+// second listing [FORUM] dropped, never overwrite the first one's.
 template <class Body>
-void ForKnownForum(TInitial& ini, std::string_view line, Body body) {
-  int slot = settings::FindForum(ini, GetIniKey(line));
-  if (slot < 0) return;
+void ForKnownForum(TInitial& ini, std::string_view line, settings::TSlotsSeen& seen, Body body) {
+  const int slot = settings::FindForum(ini, GetIniKey(line));
+  if (slot < 0 || !seen.First(slot)) return;
   body(ini.forums[static_cast<std::size_t>(slot)], SplitValues(GetIniValue(line)));
 }
 
@@ -35,6 +37,7 @@ int ReadForumBody(TInitial& ini, dosfs::TFile& in) {
   return ReadDataLines(in, [&](std::string_view line) {
     std::string code = Limit(GetIniKey(line), kForumCodeMax);
     if (code.empty() || slot >= kForumCount) return;  // an empty code would end the table early
+    if (settings::FindForum(ini, code) >= 0) return;  // listed twice: the first listing is the forum
     TForum& f = ini.forums[slot++];
     f.code = std::move(code);
     f.title = Limit(GetIniValue(line), kForumTitleMax);
@@ -54,8 +57,9 @@ int ReadForumBody(TInitial& ini, dosfs::TFile& in) {
 
 // "FCODE=9921 8192" -> lib date "9921", lib time "8192".
 int ReadLibBody(TInitial& ini, dosfs::TFile& in) {
+  TSlotsSeen seen;
   return ReadDataLines(in, [&](std::string_view line) {
-    ForKnownForum(ini, line, [](TForum& f, const std::vector<std::string_view>& v) {
+    ForKnownForum(ini, line, seen, [](TForum& f, const std::vector<std::string_view>& v) {
       f.libDate = Limit(ValueAt(v, 0), kStampTextMax);
       f.libTime = Limit(ValueAt(v, 1), kStampTextMax);
     });
@@ -64,8 +68,9 @@ int ReadLibBody(TInitial& ini, dosfs::TFile& in) {
 
 // "FCODE=9921 8192 41318 3" -> frm date, frm time, title fetch day, forum group.
 int ReadFileBody(TInitial& ini, dosfs::TFile& in) {
+  TSlotsSeen seen;
   return ReadDataLines(in, [&](std::string_view line) {
-    ForKnownForum(ini, line, [](TForum& f, const std::vector<std::string_view>& v) {
+    ForKnownForum(ini, line, seen, [](TForum& f, const std::vector<std::string_view>& v) {
       f.frmDate = Limit(ValueAt(v, 0), kStampTextMax);
       f.frmTime = Limit(ValueAt(v, 1), kStampTextMax);
       if (v.size() > 2) f.titleFetchDay = static_cast<std::uint32_t>(ParseLong(v[2]));
@@ -80,15 +85,16 @@ std::int16_t CheckedGroup(std::string_view text) {
 }
 
 int ReadAccessBody(TInitial& ini, dosfs::TFile& in) {
-  return ReadDataLines(in, [&](std::string_view line) { ini.ApplyAccessLine(line); });
+  TSlotsSeen seen;
+  return ReadDataLines(in, [&](std::string_view line) { ini.ApplyAccessLine(line, seen); });
 }
 
 }  // namespace settings
 
 // "ABC=256 10 7 0 0 1 0 3 YES NO": schedule, daily limit, library interval, patrols today, library
 // fetch day, title-room mask, library-room mask, body-room mask, bulk-read flag, library-on flag.
-void TInitial::ApplyAccessLine(std::string_view line) {
-  ForKnownForum(*this, line, [](TForum& f, const std::vector<std::string_view>& v) {
+void TInitial::ApplyAccessLine(std::string_view line, settings::TSlotsSeen& seen) {
+  ForKnownForum(*this, line, seen, [](TForum& f, const std::vector<std::string_view>& v) {
     f.schedule = settings::ParseShort(ValueAt(v, 0));
     f.dailyLimit = settings::ParseShort(ValueAt(v, 1));
     f.libInterval = settings::ParseShort(ValueAt(v, 2));

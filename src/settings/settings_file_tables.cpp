@@ -80,7 +80,10 @@ int ReadListBody(TInitial& ini, dosfs::TFile& in) {
       if (line.empty()) break;
       int next = HeaderIndex(line);
       if (next != kNoSection) return next;
-      ini.accessList.courses[c][k++] = Limit(line, kCourseCodeMax);
+      std::string code = Limit(line, kCourseCodeMax);
+      // Saved, a code that its cut turned into a section header would end the section.
+      if (HeaderIndex(code) != kNoSection) continue;
+      ini.accessList.courses[c][k++] = std::move(code);
     }
   }
   return kNoSection;

@@ -1,6 +1,9 @@
 // Value conversions of the settings file.
 #include "settings/settings_values.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/text/cp932.h"
 
 namespace settings {
@@ -24,6 +27,17 @@ std::int32_t ParseLong(std::string_view text) {
 
 std::int16_t ParseShort(std::string_view text) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(ParseLong(text)) & 0xFFFFu));
+}
+
+// " 0.400" -> 0.4; "+1.5e1" -> 15; "1,5" -> 1 (the comma ends the number in every locale).
+double ParseDecimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;  // from_chars takes a minus sign only
+  double value = 0;
+  const std::from_chars_result r = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (r.ec != std::errc() || std::isnan(value)) return 0;
+  return value;
 }
 
 bool ParseFlag(std::string_view text) { return text == "TRUE"; }

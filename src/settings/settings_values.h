@@ -15,6 +15,9 @@ namespace settings {
 std::int32_t ParseLong(std::string_view text);
 // The low 16 bits of ParseLong, as the 16-bit fields keep them.
 std::int16_t ParseShort(std::string_view text);
+// A decimal fraction as the standard conversion reads it ("  1.5x" is 1.5, "-2" is -2, "x" is 0),
+// but always with "." as the decimal mark, whatever the locale. Not-a-number reads as 0.
+double ParseDecimal(std::string_view text);
 // 1 only for exactly "TRUE".
 bool ParseFlag(std::string_view text);
 

@@ -17,10 +17,12 @@
 #include "setup/setting_paths.h"
 #include "setup/setup_step.h"
 #include "setup/user_page.h"
+#include "resources/communication_templates.h"
+#include "resources/library_dialog_templates.h"
 
 namespace {
 
-constexpr int kEngineSettingsFamily = 53;
+constexpr int kEngineSettingsFamily = res::kLibraryBase + res::kTemplateComSet;
 constexpr const char* kLogRegistrationFamily = "DIALOG_29";
 
 owl::TDialogTemplate HiddenHost() {

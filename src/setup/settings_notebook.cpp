@@ -14,17 +14,19 @@
 #include "setup/terminal_page.h"
 #include "setup/user_page.h"
 #include "setup/window_size_page.h"
+#include "resources/communication_templates.h"
+#include "resources/library_dialog_templates.h"
 
 using namespace res;
 
 namespace {
 
 // The families of the other parts' windows that the notebook opens.
-constexpr int kEngineSettingsFamily = 53;
+constexpr int kEngineSettingsFamily = res::kLibraryBase + res::kTemplateComSet;
 constexpr int kTimerFamily = 43;
 constexpr const char* kBrowserFamily = "DIALOG_26";
 constexpr int kForumOptionsFamily = 32;
-constexpr int kEngineOptionsFamily = 64;
+constexpr int kEngineOptionsFamily = res::kLibraryBase + res::kTemplateComParam;
 constexpr int kAutoRegistrationFamily = 88;
 
 }  // namespace

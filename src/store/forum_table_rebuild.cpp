@@ -7,14 +7,15 @@
 #include <map>
 #include <optional>
 
-#include "helpers/file_ops.h"
 #include "helpers/line_reader.h"
-#include "helpers/text_routines.h"
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 #include "settings/forum_table.h"
 #include "settings/initial.h"
 #include "settings/settings_values.h"
+#include "store/forum_files_move.h"
+#include "store/forum_menu_marks.h"
+#include "store/forum_rename.h"
 #include "store/log_store.h"
 
 namespace {
@@ -35,14 +36,12 @@ TMenu Classify(dosfs::TFile& in, std::string line, const std::string& code) {
   TMenu menu;
   std::string previous = code;  // the title line of line 2 is the code itself
   do {
-    const std::string_view text = line;
-    if (text.starts_with("FORUM>") ||
-        (ContainsText("お知らせ", text) && ContainsText("掲示板", text) && ContainsText("電子会議", text))) {
+    if (logstore::IsForumMarkLine(line)) {
       menu.kind = TKind::Forum;
       menu.titleLine = previous;
       return menu;
     }
-    if (text.size() >= 10 && text.substr(2, 8) == "号　発言") {
+    if (logstore::IsPatioMarkLine(line)) {
       menu.kind = TKind::Patio;
       return menu;
     }
@@ -132,69 +131,11 @@ void TRebuild::HomeParties() {
 
 void TRebuild::RenameSettings(const std::string& from, const std::string& to) {
   moves_.emplace_back(from, to);
-  // Read marks of the body files follow the files ("FOLD.M01" -> "FNEW.M01").
-  const std::string upperFrom = cp932::ToUpperAscii(from);
-  const std::string upperTo = cp932::ToUpperAscii(to);
-  for (TUnreadPosition& u : ini_.unread) {
-    if (u.fileName.empty()) break;
-    if (u.fileName.size() == upperFrom.size() + 4 && std::string_view(u.fileName).starts_with(upperFrom + "."))
-      u.fileName = upperTo + u.fileName.substr(upperFrom.size());
-  }
-  for (TAccessList::TCourse& course : ini_.accessList.courses)
-    for (std::string& c : course)
-      if (c == from) c = to;
+  upkeep::MoveForumReferences(ini_, from, to);
 }
 
 bool TRebuild::Move(const std::string& code, const std::string& word) {
-  const std::string& root = ini_.logpath;
-  const std::string oldFolder = logstore::ForumFolder(root, code);
-  const std::string newFolder = logstore::ForumFolder(root, word);
-  const std::string oldFrm = logstore::MenuPath(root, code);
-  const std::string newFrm = logstore::MenuPath(root, word);
-  const std::string oldLib = logstore::LibMenuPath(root, code);
-  const std::string newLib = logstore::LibMenuPath(root, word);
-  // Never overwrite a forum that is already there.
-  if (dosfs::Exists(newFrm) || dosfs::Exists(newLib)) return false;
-  std::vector<std::pair<std::string, std::string>> files;
-  // Every "<code>.*" file, backups such as "<code>.M05.BAK" included.
-  for (const dosfs::DirEntry& e : dosfs::List(oldFolder, "*")) {
-    if (e.isDirectory || e.name.size() <= code.size() || e.name[code.size()] != '.' ||
-        !dosfs::MatchWildcard(code, e.name.substr(0, code.size())))
-      continue;
-    const std::string target = dosfs::Join(newFolder, word + e.name.substr(code.size()));
-    if (dosfs::Exists(target)) return false;
-    files.emplace_back(dosfs::Join(oldFolder, e.name), target);
-  }
-  if (!MakeSubdirectory(word, root)) return false;
-
-  // Copy every room file and check each copy before anything of the old forum goes.
-  std::vector<std::string> made;
-  auto undo = [&] {
-    for (const std::string& m : made) dosfs::Remove(m);
-    dosfs::RemoveDir(newFolder);
-  };
-  for (const auto& [from, to] : files) {
-    if (!CopyFileTo(from, to) || dosfs::FileSize(from) != dosfs::FileSize(to)) {
-      if (dosfs::Exists(to)) made.push_back(to);
-      undo();
-      return false;
-    }
-    made.push_back(to);
-    if (std::optional<dosfs::DosDateTime> stamp = dosfs::GetDateTime(from)) dosfs::SetDateTime(to, *stamp);
-  }
-  const bool hasLib = dosfs::Exists(oldLib);
-  if (hasLib && dosfs::Rename(oldLib, newLib) != dosfs::Error::None) {
-    undo();
-    return false;
-  }
-  if (dosfs::Rename(oldFrm, newFrm) != dosfs::Error::None) {
-    if (hasLib) dosfs::Rename(newLib, oldLib);
-    undo();
-    return false;
-  }
-  for (const auto& [from, to] : files) dosfs::Remove(from);
-  dosfs::RemoveDir(oldFolder);  // only when nothing else is left in it
-  return true;
+  return logstore::MoveForumFiles(ini_.logpath, code, word).status == logstore::TForumMoveStatus::Moved;
 }
 
 TMenu TRebuild::ReadMenu(const std::string& path, const std::string& code) const {

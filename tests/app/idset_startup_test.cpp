@@ -49,10 +49,11 @@ class TIdSetStartTest : public testsupport::TMainWindowTest {
   // A settings file <stem>.INI in the current directory for the outside terminal in term/.
   void WriteSet(const std::string& stem, const std::vector<std::string>& lines) {
     std::string bytes = "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nmokpath=" + (env_.Cwd() / "mok").string() +
-                        "\r\ntermpath=" + Term("SARFUNDO.EXE").string() + "\r\nterminal=FALSE\r\n";
+                        "\r\ntermpath=" + Term("SARFUNDO.EXE").string() + "\r\nterminal=FALSE\r\nchkhide=FALSE\r\n";
     for (const std::string& line : lines) bytes += line + "\r\n";
     WriteBytes(env_.Cwd() / (stem + ".INI"), bytes + "\r\n");
-    fs::create_directories(env_.Cwd() / "mok");
+    // The terminal's scripts are current, so the start-up's check leaves them alone.
+    WriteBytes(env_.Cwd() / "mok" / "MOKTUR.SCR", "; script" + std::string(62, ' ') + "3.33\r\n");
   }
   fs::path Term(const std::string& name) const { return env_.Cwd() / "term" / name; }
   fs::path Win(const std::string& name) const { return env_.Windows() / name; }
@@ -99,6 +100,8 @@ TEST_F(TIdSetStartTest, ATypedMemberIdWinsOverTheStoredSet) {
   WriteBytes(Term("VARIABLE.TXT"), "standard vars");
   WriteBytes(Term("ABCD1234.VAR"), "abcd vars");
   WriteBytes(Term(std::string(kZ) + ".VAR"), "z vars");
+  WriteBytes(Win("SARFUNDO.INI"), "standard ini");
+  WriteBytes(Win("ABCD1234.SFU"), "abcd ini");
   TMainWindow& main = Start("ABCD1234 /high");
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(main.Settings().user_id, "ABCD1234");

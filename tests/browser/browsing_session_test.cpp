@@ -44,7 +44,7 @@ TEST(BrowsingSession, AHomePartyLogIsReadAndAnsweredFromTheMainList) {
   std::filesystem::create_directories(env.Cwd() / "mok");
   WriteBytes(env.Cwd() / "mok" / "mok", "");
   WriteBytes(env.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + store.Root() + "\r\nmokpath=" + (env.Cwd() / "mok").string() +
-                                           "\r\neditpath=/bin/true\r\nbrowser=TRUE\r\nuser_id=DEMO0001\r\n\r\n");
+                                           "\r\neditpath=/bin/true\r\nbrowser=TRUE\r\nuser_id=DEMO0001\r\nterminal=TRUE\r\n\r\n");
 
   TWindowMakers makers;
   app::AddProgramWindows(makers);

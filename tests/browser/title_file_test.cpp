@@ -261,6 +261,47 @@ TEST(BuildTitleFile, MailRecordsCarryTheSenderAndSurviveReopening) {
   EXPECT_EQ(ReadBytes(location.titlePath), before);
 }
 
+// Reopening an unchanged log must give the same records and list: the reproducers of a phantom
+// record and of record lines too long for the line reader.
+TEST(BuildTitleFile, ReopeningAnUnchangedLogNeverChangesTheList) {
+  std::string longMes = MesHeader(2, 3);
+  longMes += std::string(511 - longMes.size(), 'x');
+  std::string longMail = std::string(" 1  ハンドル") + std::string(10, ' ') + "ABC01234" + std::string(10, ' ') +
+                         "97/03/01 12:34  件名";
+  longMail += std::string(511 - longMail.size(), 'y');
+  struct Case {
+    const char* body;
+    const char* area;
+    std::string text;
+    int records;
+  };
+  const Case cases[] = {
+      {"message 2 begins with a line shaped like a header", "MES",
+       MesMessage(1, 3) + MesHeader(2, 3) + "\r\n" + MesHeader(9, 3) + "\r\n本文\r\n", 2},
+      {"a room header of 511 bytes", "MES", MesMessage(1, 3) + longMes + "\r\n本文です。\r\n" + MesMessage(3, 3), 3},
+      {"a mail header of 511 bytes", "MAIL", longMail + "\r\nSubject : 送り主\r\n本文\r\n" + longMail + "\r\nSubject : 次\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    TTempDir dir;
+    WriteBytes(dir / "body", c.text);
+    const TTitleFileLocation location{c.area, dir / "body", dir / "title", true};
+    TMessageIndex index;
+    ASSERT_EQ(BuildTitleFile(location, index).status, TTitleStatus::Ok);
+    EXPECT_EQ(index.count, c.records);
+    // Every message read: the marks must survive the reopenings too.
+    for (int k = 0; k < index.count; ++k) index.readFlags[k] = true;
+    ASSERT_EQ(WriteReadMarks(c.area, location.titlePath, index), TTitleStatus::Ok);
+    const std::string title = ReadBytes(dir / "title");
+    for (int reopening = 0; reopening < 2; ++reopening) {
+      const TTitleBuild again = BuildTitleFile(location, index);
+      EXPECT_EQ(index.count, c.records);
+      EXPECT_EQ(ReadBytes(dir / "title"), title);
+      for (const std::string& line : again.listLines) EXPECT_TRUE(line.starts_with("・")) << cp932::ToUtf8(line);
+    }
+  }
+}
+
 TEST(BuildTitleFile, BoardsListInFileOrder) {
   TTempDir dir;
   WriteBytes(dir / "bbs.M21", "  1   ABC01234  01/01 12:00 ハンドル  件名\r\n本文\r\n"

@@ -6,6 +6,7 @@
 #include "dll/message_text.h"
 #include "lists/library_list_dialog.h"
 #include "lists/lists_fixture.h"
+#include "lists/supplement_viewer_dialog.h"
 #include "resources/library_list_template.h"
 
 namespace {
@@ -146,9 +147,12 @@ TEST_F(LibraryListTest, SupplementsMarkTheirFilesAndAreFound) {
   // Picking the file kept in the library's folder opens its description.
   drv_.Menu(files, res::kLibClearSel);
   drv_.SelectRow(files, res::kLibFiles, 1);
-  ASSERT_EQ(requests_.size(), 1u);
-  EXPECT_EQ(requests_[0].kind, TWindowKind::SupplementViewer);
-  EXPECT_EQ(requests_[0].path, dosfs::Join(store_.Path("FABC/LIB02"), "2.ﾎｿｸ"));
+  const TLibBroDialog* viewer = nullptr;
+  for (owl::TWindow* w : drv_.Windows())
+    if (auto* v = dynamic_cast<const TLibBroDialog*>(w); v && w->Parent() == &files) viewer = v;
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->Mode(), TLibBroDialog::kFullPath);
+  EXPECT_EQ(viewer->FilePath(), dosfs::Join(store_.Path("FABC/LIB02"), "2.ﾎｿｸ"));
 }
 
 TEST_F(LibraryListTest, CsvExportWritesTheSelectedLinesOrAllAndCancelWritesNothing) {

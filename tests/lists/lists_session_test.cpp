@@ -27,7 +27,7 @@ class ListsSessionTest : public ::testing::Test {
         .Library(2, "ソフト", {"TOOL.LZH", "EDIT.LZH"});
     testsupport::WriteBytes(env_.Cwd() / "lembrak.ini", "[LEMBRAK]\r\n");
     testsupport::WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + store.Root() + "\r\nmokpath=" +
-                                                          (env_.Cwd() / "mok").string() + "\r\neditpath=/bin/true\r\n\r\n");
+                                                          (env_.Cwd() / "mok").string() + "\r\neditpath=/bin/true\r\nterminal=TRUE\r\n\r\n");
     std::filesystem::create_directories(env_.Cwd() / "mok");
     app::AddProgramWindows(makers_);
     app_ = std::make_unique<TMokturMainTask>("", &makers_, &clock_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "mainwindow/main_window_fixture.h"
@@ -63,6 +64,58 @@ TEST_F(ListViewsTest, UpdatedListRebuildsTheForumTableAndSaves) {
   EXPECT_TRUE(Has(Rows(), "FNEW"));
   EXPECT_EQ(Status(), "閲覧モード　リスト更新完了");
   EXPECT_NE(SettingsText().find("FNEW"), std::string::npos);
+}
+
+TEST_F(ListViewsTest, AMissingLogFolderIsSaidAndNeverEmptiesTheForumTable) {
+  StartWithStore();
+  Click(162);
+  const std::string before = SettingsText();
+  ASSERT_NE(before.find("FREAD="), std::string::npos);
+  std::filesystem::remove_all(store_.Root());  // deleted, or a drive mapping that is not set
+  for (int press = 0; press < 2; ++press) {     // the second save would empty the backup too
+    answers_ = {win::IDOK};
+    Click(162);
+    ASSERT_EQ(boxes_.size(), static_cast<std::size_t>(press + 1));
+    EXPECT_EQ(boxes_.back().text, Message().GetError(msg::kErrorLogFolder) + "\n" + store_.Root() + "\n" +
+                                      Message().GetText(msg::kTextCauseFolderMissing));
+    EXPECT_TRUE(Has(Rows(), "FREAD"));
+    EXPECT_NE(Status(), "閲覧モード　リスト更新完了");
+  }
+  Quit();
+  const std::string after = SettingsText();
+  const auto section = [](const std::string& text) {
+    const std::size_t at = text.find("[FORUMFILE]");
+    return text.substr(at, text.find("\r\n\r\n", at) - at);
+  };
+  EXPECT_EQ(section(after), section(before));
+}
+
+TEST_F(ListViewsTest, ASaveThatFailsDuringTheSessionIsSaidOncePerCause) {
+  StartWithStore();
+  const std::filesystem::path ini = env_.Cwd() / "MOKTUR.INI";
+  const auto breakSaves = [&] {
+    std::filesystem::remove(ini);
+    std::filesystem::create_directories(ini / "x");  // a folder where the file should be
+  };
+  // Writing a course's patrol file saves the settings, as the timer's patrols do at every one.
+  const auto writeCourse = [&] {
+    Main().Patrol().WriteCourseMok(1, MemberPatrol(Main().Settings()));
+    app_->RunUntilIdle();
+  };
+  breakSaves();
+  answers_ = {win::IDOK};
+  writeCourse();
+  writeCourse();  // the same cause again: said once
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorSettingsSaveNow) + "\n" + Main().Settings().inipath + "\n" +
+                                Message().GetText(msg::kTextCauseDenied));
+  std::filesystem::remove_all(ini);
+  writeCourse();  // saved again
+  EXPECT_EQ(boxes_.size(), 1u);
+  breakSaves();
+  answers_ = {win::IDOK};
+  writeCourse();
+  EXPECT_EQ(boxes_.size(), 2u);
 }
 
 TEST_F(ListViewsTest, TitleAgentForumsLeaveTheNewestList) {

@@ -48,8 +48,11 @@ class TMainWindowTest : public ::testing::Test {
   }
 
   // The settings file MOKTUR.INI in the current directory: [MOKTUR] with these lines after logpath.
+  // The built-in engine patrols unless the lines say terminal=FALSE (the outside terminal's INI
+  // check then runs at start).
   void WriteSettings(const std::vector<std::string>& mokturLines, const std::string& moreSections = "") {
-    std::string bytes = "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nmokpath=" + (env_.Cwd() / "mok").string() + "\r\n";
+    std::string bytes = "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nmokpath=" + (env_.Cwd() / "mok").string() +
+                        "\r\nterminal=TRUE\r\n";
     for (const std::string& line : mokturLines) bytes += line + "\r\n";
     bytes += "\r\n" + moreSections;
     WriteBytes(env_.Cwd() / "MOKTUR.INI", bytes);

@@ -5,6 +5,7 @@
 
 #include "mainwindow/main_window_fixture.h"
 #include "patrol/course_selection.h"
+#include "platform/dosfs/dosfs.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ TEST_F(PatrolFileEndTest, APatrolFileThatCannotBeWrittenStillClearsAndSaves) {
   answers_ = {win::IDOK};
   Click(163);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, Message().GetError(1));
+  // The box names the patrol file of the missing MOK folder and the cause.
+  EXPECT_EQ(boxes_[0].text, Message().GetError(1) + "\n" + dosfs::Join(main.Settings().mokpath, "ttlmok.") + "\n" +
+                                Message().GetText(msg::kTextCauseFolderMissing));
   EXPECT_FALSE(main.ComSettings().Busy);
   EXPECT_EQ(main.MainList().GetSelCount(), 0);
   EXPECT_FALSE(PatrolState().ManualSelection);

@@ -53,11 +53,11 @@ TEST_F(TMainPatrolTest, CourseButtonTwiceStartsTheEnginePatrolAndTheTimerSeesItE
   EXPECT_TRUE(PatrolState().Patrolling);
   EXPECT_EQ(PatrolState().StartWait, 40);
 
-  // The engine without a service says so; Busy drops and the watch ends.
+  // The engine without a host of the service says so; Busy drops and the watch ends.
   answers_.push_back(win::IDOK);
   Advance(1000);
   ASSERT_FALSE(boxes_.empty());
-  EXPECT_NE(boxes_.back().text.find("まだサービスに接続できません"), std::string::npos);
+  EXPECT_NE(boxes_.back().text.find("接続先のホストが設定されていません"), std::string::npos);
   EXPECT_FALSE(main.ComSettings().Busy);
   EXPECT_FALSE(PatrolState().Patrolling);
   EXPECT_EQ(main.PatrolPicture, TMainWindow::kIdlePicture);

@@ -24,36 +24,4 @@ TEST_F(TMainWindowTest, SetupButtonOpensTheNotebookModelessInTheVariantOfTheSize
   EXPECT_TRUE(main.ChildWindows().Last()->IsWindow());
 }
 
-TEST_F(TMainWindowTest, TheTerminalsSetupPatrolLogsInWithTheMembersIdsAndStartsTheTerminal) {
-  WriteSettings({"termpath=/bin/true", "user_id=ABC01234", "user_id2=", "newmail=FALSE", "expert=FALSE",
-                 "mread=FALSE", "hosoku=FALSE"});
-  TMainWindow& main = Start();
-  main.ComSettings().Password = "pw1";
-  answers_ = {win::IDYES, win::IDNO, win::IDOK};
-  main.StartTerminalSetupPatrol();
-  ASSERT_EQ(boxes_.size(), 3u);
-  EXPECT_EQ(boxes_[0].text, Message().GetText(msg::kTextTerminalAllForums));
-  EXPECT_EQ(boxes_[1].text, Message().GetText(msg::kTextTerminalMyForums));
-  EXPECT_EQ(boxes_[2].text, Message().GetText(msg::kTextTerminalFirstPatrol));
-  EXPECT_EQ(boxes_[2].caption, Message().GetCaption(msg::kCaptionTerminalFirstPatrol));
-  const std::filesystem::path file = env_.Cwd() / "mok" / "ttlmok";
-  EXPECT_EQ(testsupport::ReadBytes(file), store_.Root() +
-                                               "\r\n*SETUP\r\n*ID1 ABC01234\r\n*PASSWORD pw1\r\n*ID2 \r\n*PASSWORD \r\n"
-                                               "*END\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n*ID1\r\n*ALLFORUM\r\n");
-  struct stat st {};
-  ASSERT_EQ(stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(main.Settings().mainmode, 2);
-  EXPECT_TRUE(PatrolState().StartBlock);  // the patrol started
-
-  // A member ID that could turn into a patrol line is never written.
-  main.Settings().user_id = "*END";
-  answers_ = {win::IDOK};
-  boxes_.clear();
-  main.StartTerminalSetupPatrol();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorMemberIdForm));
-  EXPECT_NE(testsupport::ReadBytes(file).find("*ID1 ABC01234"), std::string::npos);
-}
-
 }  // namespace

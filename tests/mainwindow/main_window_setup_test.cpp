@@ -203,10 +203,17 @@ TEST_F(TMainWindowTest, ClosingAfterAnAbortedFirstRunDeletesOnlyWhatItCreated) {
 
 TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   // A settings file whose log and MOK folders do not exist.
-  WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + (env_.Root() / "nowhere" / "log").string() +
-                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() + "\r\n\r\n");
+  const std::string nowhere = (env_.Root() / "nowhere" / "log").string();
+  WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + nowhere +
+                                             "\r\nmokpath=" + (env_.Root() / "nowhere" / "mok").string() +
+                                             "\r\nterminal=TRUE\r\n\r\n");
+  answers_ = {win::IDOK};
   Start();
   EXPECT_TRUE(Main().IsWindow());
+  // The member is told which log folder is missing.
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorLogFolder) + "\n" + nowhere + "\n" +
+                                Message().GetText(msg::kTextCauseFolderMissing));
   EXPECT_EQ(Status(), "閲覧モード　全フォーラムリスト");
   Click(105);
   EXPECT_EQ(Rows().front(), "送信簿");  // the fixed areas are there without a store
@@ -223,6 +230,30 @@ TEST_F(TMainWindowTest, OpensOnMissingFoldersAndBrokenOrEmptyStores) {
   const std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_NE(rows[0].find("FGOOD"), std::string::npos) << cp932::ToUtf8(rows[0]);
+}
+
+TEST_F(TMainWindowTest, StartUpCompletesASplitKilledInTheLastRunOrSaysWhyItCannot) {
+  WriteSettings({});
+  const std::filesystem::path mok = env_.Cwd() / "mok";
+  WriteBytes(mok / "mok.jnl", "MOKJOURNAL\nFABC.MOK.~sp\tFABC.MOK\nmok.buf\tmok\nEND\n");
+  WriteBytes(mok / "FABC.MOK", "*GO FABC\r\n*ANN\r\n");  // renamed before the kill
+  WriteBytes(mok / "mok.buf", "kept\r\n");
+  WriteBytes(mok / "mok", "*GO FABC\r\n*ANN\r\nkept\r\n");
+  Start();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(testsupport::ReadBytes(mok / "mok"), "kept\r\n");
+  EXPECT_FALSE(std::filesystem::exists(mok / "mok.jnl"));
+  Quit();
+
+  // A journal whose rename cannot be made: the member is told which file, the journal stays.
+  WriteBytes(mok / "mok.jnl", "MOKJOURNAL\nFXYZ.MOK.~sp\tFXYZ.MOK\nEND\n");
+  WriteBytes(mok / "FXYZ.MOK.~sp", "*QUIT\r\nFXYZ\r\n");
+  WriteBytes(mok / "FXYZ.MOK" / "x", "");
+  answers_ = {win::IDOK};
+  Start();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorMokRecovery) + "\n" + dosfs::Join(Main().Settings().mokpath, "FXYZ.MOK"));
+  EXPECT_TRUE(std::filesystem::exists(mok / "mok.jnl"));
 }
 
 }  // namespace
@@ -254,7 +285,8 @@ TEST_F(TMainWindowTest, LogMonthSwitchKeepsOneItemChecked) {
 }
 
 TEST_F(TMainWindowTest, AMemberIdStartTakesItsSettingsAndTerminalFiles) {
-  WriteBytes(env_.Cwd() / "ABCD1234.INI", "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
+  WriteBytes(env_.Cwd() / "ABCD1234.INI",
+             "[MOKTUR]\r\nlogpath=" + store_.Root() + "\r\nterminal=TRUE\r\n\r\n[FONT]\r\nfont1_point=-17\r\n\r\n");
   WriteBytes(env_.Cwd() / "variable.txt", "common");
   WriteBytes(env_.Cwd() / "ABCD1234.var", "member");
   WriteBytes(env_.Windows() / "SARFUNDO.INI", "[common]");
@@ -287,12 +319,16 @@ TEST_F(TMainWindowTest, WithoutTheEngineTheTitleAgentIsGrayed) {
   EXPECT_FALSE(main.Settings().terminal);
   EXPECT_TRUE(Frame().Menu()->FindItem(377)->grayed);
 
-  // With the terminal's INI file the outside terminal is used without a word.
+  // With the terminal's INI file but no terminal program named, the member is asked for the set-up.
   WriteBytes(env_.Cwd() / "SARFUNDO.INI", "[SARFUNDO]\r\n");
   factory_.requests.clear();
+  boxes_.clear();
+  answers_ = {win::IDYES};
   EXPECT_FALSE(Start().Settings().terminal);
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(factory_.requests.empty());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetText(122));
+  ASSERT_EQ(factory_.requests.size(), 1u);
+  EXPECT_EQ(factory_.requests[0].kind, TWindowKind::FirstSetup);
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST(MokWriterTest, AppendsInTextOrBinaryModeAndReportsAFolderThatIsMissing) {
 
   TMokWriter missing((dir.path() / "none").string());
   EXPECT_EQ(missing.Append("*LOGOUT\n"), TMokWriteStatus::OpenFailed);
+  // The box names the MOK file and that its folder is missing.
+  const std::optional<TMokMessage> m = missing.MessageFor(TMokWriteStatus::OpenFailed);
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(m->number, 1);
+  EXPECT_EQ(m->path, TMokWriter::MokFilePath((dir.path() / "none").string()));
+  EXPECT_EQ(m->cause, dosfs::Error::NotFound);
+}
+
+TEST(MokWriterTest, ANewMokFileIsPrivate) {
+  testsupport::TTempDir dir;
+  ASSERT_EQ(TMokWriter(dir.path().string()).Append("*CHGPASS\nold\nnew\n"), TMokWriteStatus::Written);
+  EXPECT_EQ(std::filesystem::status(dir.path() / "mok").permissions() &
+                (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
 }
 
 TEST(MokWriterTest, AnAppendAfterAnOpenLastLineStartsOnALineOfItsOwn) {

@@ -373,7 +373,10 @@ TEST_F(PatrolFileTest, APatrolFileThatCannotBeWrittenIsReportedAndLeavesThePendi
   const std::string period = store.File("FROOM/FROOM.ini", "[PERIOD]\r\n3=2 42778 0 FALSE\r\n\r\n");
   const TPatrolResult r = Generator().WriteCourseMok(3, CourseRows(3));
   EXPECT_FALSE(r.written);
-  EXPECT_EQ(r.message, (TMokMessage{TMokMessage::Series::Error, 1, 1, 0x10}));
+  TMokMessage expected{TMokMessage::Series::Error, 1, 1, 0x10};
+  expected.path = dosfs::Join(s.mokpath, "ttlmok.");
+  expected.cause = dosfs::Error::Denied;  // a folder stands where the file would go
+  EXPECT_EQ(r.message, expected);
   EXPECT_TRUE(s.service);  // *ALLFORUM is still to be sent
   EXPECT_EQ(testsupport::ReadBytes(period), "[PERIOD]\r\n3=2 42778 0 FALSE\r\n\r\n");  // room not stamped
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "mok" / "ttlmok"));

@@ -341,8 +341,9 @@ TEST_F(SettingsFileTest, GarbageLoadsWhatItCan) {
   EXPECT_LE(ini->user_name2.size(), kPathMax);
   EXPECT_EQ(ini->hellomsg, std::string(30, ' ') + "あいうえ");  // 38 bytes: the 5th character would split
   EXPECT_EQ(ini->forums[0].code, std::string(kForumCodeMax, 'F'));
-  EXPECT_EQ(ini->forums[2].code, "G");  // the 900-byte line came in two pieces
-  EXPECT_EQ(ini->forums[2].forumGroup, 0);  // 77 is no group
+  // The 900-byte line came in two pieces, both cut to the same code: the second is a duplicate.
+  EXPECT_EQ(ini->forums[1].code, "G");
+  EXPECT_EQ(ini->forums[1].forumGroup, 0);  // 77 is no group
   EXPECT_EQ(ini->headerTemplate[0].size(), kTemplateMax);
   EXPECT_LE(ini->forumGroups[0].size(), kForumGroupNameMax);
   // Saving the result writes a well-formed file that loads again.
@@ -350,6 +351,46 @@ TEST_F(SettingsFileTest, GarbageLoadsWhatItCan) {
   auto again = std::make_unique<TInitial>();
   ASSERT_TRUE(again->Load());
   EXPECT_EQ(again->user_name, ini->user_name);
+}
+
+// Inputs whose second save used to differ from the first: what was read is kept, and saving it
+// again gives the same bytes.
+TEST_F(SettingsFileTest, SaveLoadSaveGivesTheSameBytes) {
+  struct Case {
+    const char* input;
+    std::string sections;
+    void (*check)(const TInitial&);
+  };
+  const Case cases[] = {
+      {"a forum listed twice keeps its first slot and the first slot's lines",
+       "[FORUM]\r\nFABC=a\r\nFXYZ=x\r\nFABC=b\r\n\r\n[FORUMFILE]\r\nFABC=1 2 3 0\r\nFXYZ=7 8 9 0\r\n"
+       "FABC=4 5 6 0\r\n\r\n",
+       [](const TInitial& ini) {
+         EXPECT_EQ(ini.forums[0].title, "a");
+         EXPECT_EQ(ini.forums[1].code, "FXYZ");
+         EXPECT_EQ(ini.forums[1].frmDate, "7");
+         EXPECT_TRUE(ini.forums[2].code.empty());
+         EXPECT_EQ(ini.forums[0].frmDate, "1");
+         EXPECT_EQ(ini.forums[0].titleFetchDay, 3u);
+       }},
+      {"a lone CR inside a template line stays in it", "[BROWSE]\r\na\rb\r\n!@#\r\n!@#\r\n\r\n",
+       [](const TInitial& ini) { EXPECT_EQ(ini.headerTemplate[0], "a\rb\r\n"); }},
+      {"a course code that its cut makes a section header is dropped",
+       "[ACCESSLIST]\r\nFABC\r\n[FORUMGROUP]X\r\nFXYZ\r\n\r\n",
+       [](const TInitial& ini) {
+         EXPECT_EQ(ini.accessList.courses[0][0], "FABC");
+         EXPECT_EQ(ini.accessList.courses[0][1], "FXYZ");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    auto ini = LoadBytes("[MOKTUR]\r\n\r\n" + c.sections);
+    c.check(*ini);
+    const std::string first = SavedBytes(*ini);
+    auto again = LoadBytes(first);
+    c.check(*again);
+    EXPECT_EQ(SavedBytes(*again), first);
+  }
 }
 
 TEST_F(SettingsFileTest, ManyHeadersInARowDoNotExhaustTheStack) {

@@ -118,7 +118,7 @@ TEST_F(TFirstSetupTest, CustomBranchGoesBackPageByPageAndEndsWithAnEmptyFirstPat
   EXPECT_EQ(Runs(), (std::vector<std::string>{"#81", "#85", "PLACEHOLDER", "DIALOG_3", "PLACEHOLDER", "#85", "#81",
                                               "#85", "PLACEHOLDER", "DIALOG_3"}));
   EXPECT_EQ(otherPages, (std::vector<TWindowKind>(3, TWindowKind::ComSettings)));
-  EXPECT_EQ(otherTemplates, (std::vector<owl::TTemplateRef>(3, 53)));
+  EXPECT_EQ(otherTemplates, (std::vector<owl::TTemplateRef>(3, 7053)));
   EXPECT_FALSE(m.FirstRunPending);
   EXPECT_TRUE(m.Settings().terminal);
   EXPECT_EQ(m.Settings().user_id, "ABC01234");
@@ -143,10 +143,16 @@ TEST_F(TFirstSetupTest, RegistrationFromALogEndsTheQuickSetupWithoutAPatrol) {
   ExpectPage(81, owl::IDOK);
   ExpectPage(82, owl::IDOK, [&](owl::TDialog& d) { FillQuick(d); });
   drv.ExpectBox(texts.GetText(msg::kTextRegisterFromLog), owl::IDYES);
-  drv.ExpectModal(std::nullopt, [&](owl::TDialog& d) { drv.Click(d, owl::IDCANCEL); });
+  // The registration from a log, the set-up's own last step, on the terminal's relabelled template.
+  std::string caption;
+  drv.ExpectModal(owl::TTemplateRef("DIALOG_29"), [&](owl::TDialog& d) {
+    caption = d.Caption();
+    drv.Click(d, owl::IDCANCEL);
+  });
   drv.ExpectBox(texts.GetText(msg::kTextForumsRegistered));
   TMainWindow& m = Start();
-  EXPECT_EQ(otherPages, std::vector<TWindowKind>{TWindowKind::LogRegistration});
+  EXPECT_TRUE(otherPages.empty());
+  EXPECT_EQ(caption, "フォーラム自動登録");
   EXPECT_FALSE(std::filesystem::exists(env.Cwd() / "mok" / "ttlmok"));
   EXPECT_FALSE(m.ComSettings().Busy);
   EXPECT_EQ(m.ComSettings().LowDialNo, "03-0004");

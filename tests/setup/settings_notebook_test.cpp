@@ -63,9 +63,9 @@ TEST_F(TNotebookTest, ButtonsOpenTheirWindowsInTheVariantOfTheSizeClass) {
     int button;
     TWindowKind kind;
     owl::TTemplateRef variant;
-  } others[] = {{103, TWindowKind::ComSettings, 253},       {105, TWindowKind::TimerSettings, 243},
+  } others[] = {{103, TWindowKind::ComSettings, 7253},       {105, TWindowKind::TimerSettings, 243},
                 {11, TWindowKind::BrowserSettings, "DIALOG_226"}, {108, TWindowKind::ForumOptions, 232},
-                {109, TWindowKind::ComParams, 264},         {12, TWindowKind::AutoRegistration, 288}};
+                {109, TWindowKind::ComParams, 7264},         {12, TWindowKind::AutoRegistration, 288}};
   for (const Other& o : others) {
     drv.ExpectModal(std::nullopt, [&](owl::TDialog& d) { drv.Click(d, owl::IDCANCEL); });
     drv.Click(book, o.button);

@@ -1,6 +1,8 @@
 // Temporary folders and exact-byte files for tests.
 #include "support/sjis_file.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,8 +10,10 @@
 
 namespace testsupport {
 
-TTempDir::TTempDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "moktur-test-XXXXXX").string();
+TTempDir::TTempDir(Where where) {
+  const bool memory = where == Where::Memory && ::access("/dev/shm", W_OK) == 0;
+  std::string templ =
+      ((memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) / "moktur-test-XXXXXX").string();
   if (mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = templ;
 }

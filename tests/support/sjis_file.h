@@ -11,7 +11,9 @@ namespace testsupport {
 // A fresh folder under the system's temporary folder, removed with everything in it on destruction.
 class TTempDir {
  public:
-  TTempDir();
+  // Memory: in /dev/shm when it can be written (tests that sync many files stay fast on a busy disk).
+  enum class Where { System, Memory };
+  explicit TTempDir(Where where = Where::System);
   ~TTempDir();
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;

@@ -411,4 +411,23 @@ TForumBuilder& TForumBuilder::SubTitleList(const std::vector<int>& folders, int 
   return *this;
 }
 
+std::string RoomListRow(int room, std::string_view name) {
+  return Num("%2d", room) + Num("%8d", 10 * room) + " (" + Num("%4d", room) + ") 96/01/01 " + std::string(name);
+}
+
+TForumBuilder& TForumBuilder::SubMessages(const std::vector<int>& folders, int room, std::vector<TStoreMessage> messages,
+                                          TArea area) {
+  const std::string base = SubFolder(folders) + "/" + code_;
+  std::string titles;
+  int next = 0;
+  for (TStoreMessage& m : messages) {
+    if (m.number == 0) m.number = next + 1;
+    next = std::max(next, m.number);
+    titles += TitleListLine(m) + "\r\n";
+  }
+  store_->WriteMessages(base + ".M" + Num("%02d", room), area, std::move(messages));
+  store_->Append(base + ".R" + Num("%02d", room), titles);
+  return *this;
+}
+
 }  // namespace testsupport

@@ -44,6 +44,9 @@ std::string TitleListLine(const TStoreMessage& m);
 // A library-list file line: file number in columns 0-3, file name in columns 39-50 (columns 2 and
 // 41-52 once the library list window has put its two-byte mark column in front).
 std::string LibraryListLine(int number, std::string_view fileName, std::string_view title = "データ");
+// A row of a room list as menu pages show it after the room-list header (room number in columns
+// 0-1): " 3      30 (   3) 96/01/01 name".
+std::string RoomListRow(int room, std::string_view name);
 
 class TStoreBuilder;
 
@@ -71,6 +74,9 @@ class TForumBuilder {
   TForumBuilder& SubMessages(const std::vector<int>& folders, int room, std::vector<TStoreMessage> messages);
   TForumBuilder& SubTitleList(const std::vector<int>& folders, int room, const std::vector<std::string>& lines,
                               char kind = 'R');
+  // The same with bodies of another area (a conference room inside the topic areas: TArea::Mes).
+  TForumBuilder& SubMessages(const std::vector<int>& folders, int room, std::vector<TStoreMessage> messages,
+                             TArea area);
 
   const std::string& Code() const { return code_; }
   std::string MenuPath() const;                       // <root>\<code>.frm

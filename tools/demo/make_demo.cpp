@@ -1,5 +1,9 @@
-// Makes the demo home once: a settings file, the engine's INI file, a MOK folder and a log store of a
-// few forums, as a patrol would have left them. Usage: make_demo <demo home>
+// Makes the demo home once: a settings file, the engine's INI file and settings, a MOK folder and a
+// log store of a few forums, as a patrol would have left them. Course 1 patrols the two forums of the
+// service stand-in that scripts/demo.sh starts (FG001, FG002), as the member DEMO0001.
+// Usage: make_demo <demo home>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,12 +34,19 @@ void WriteSettings(const fs::path& home) {
   // Last month's folder, so a log's messages can be moved there (ログ転送).
   ini += "oldlogcommon=" + SettingsPath(home, "oldlog") + "\r\n";
   ini += "oldlogpath1=" + SettingsPath(home, "oldlog/1996_02") + "\r\noldlogname1=&2:2月\r\n";
-  ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\n\r\n";
-  // Course 1 patrols two forums, so the course buttons have something to show.
-  ini += "[ACCESSLIST]\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n\r\n";
+  ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\nhost_name=127.0.0.1\r\n\r\n";
+  // The forum table is rebuilt from the store at the first start. The stand-in's forums: titles and
+  // bodies of rooms 1 and 2 and the board on every patrol.
+  ini += "[ACCESS]\r\nFG001=256 10 7 0 0 1048579 0 1048579 YES NO\r\nFG002=256 10 7 0 0 3 0 3 YES NO\r\n\r\n";
+  // Course 1 patrols the stand-in's forums, course 2 the forums of this store.
+  ini += "[ACCESSLIST]\r\nFG001\r\nFG002\r\n\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n";
   ini += "[FORUMGROUP]\r\n趣味のフォーラム\r\n\r\n";
   testsupport::WriteBytes(home / "MOKTUR.INI", ini);
   testsupport::WriteBytes(home / "lembrak.ini", "[LEMBRAK]\r\nPort=COM1\r\n\r\n");
+  // The engine's settings with the demo member's password (the stand-in's content has it): the
+  // member's alone.
+  testsupport::WriteBytes(home / "MOKTUR.TUR", "[LEMBRAK]\r\nPassword=demopass1\r\nTcpPort=23\r\n");
+  ::chmod((home / "MOKTUR.TUR").c_str(), 0600);
   testsupport::WriteBytes(home / "mok" / "mok", "");
   fs::create_directories(home / "windows");
   fs::create_directories(home / "download");
@@ -59,14 +70,23 @@ void WriteStore(const fs::path& home) {
   store.Forum("FTRAVEL", "＜旅行フォーラム＞")
       .Room(1, "国内旅行")
       .Room(2, "海外旅行")
-      .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"}})
+      .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"},
+                    // A link to a message of FPC that is in the store (1) and one that is not (5).
+                    {.id = "GHI09876", .handle = "じろう", .subject = "旅行にもパソコンを",
+                     .body = "持って行くならメモリの話が参考になります。\n{\\FPC\\MES 2\\1,5}"}})
       .Messages(2, 2);
   store.Forum("FBOOK", "＜読書フォーラム＞").Room(1, "新刊案内").Messages(1, 2);
+  // Forums the first patrol of course 1 fills from the service stand-in.
+  store.Forum("FG001", "＜パソコンフォーラム＞").Room(1, "雑談の部屋").Room(2, "質問コーナー");
+  store.Forum("FG002", "＜旅行フォーラム＞").Room(1, "雑談の部屋").Room(2, "質問コーナー");
   store.Mail({{.id = "XYZ00001", .handle = "友人", .subject = "お元気ですか", .body = "近いうちに会いましょう。"}});
   store.News({{.subject = "今週のお知らせ", .body = "新しいフォーラムが開設されました。"}});
   store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"},
                              {.id = "DEF05678", .subject = "参加します", .body = "楽しみにしています。"},
                              {.id = "GHI09876", .subject = "場所について", .body = "駅からの道を教えてください。"}});
+  // The service's board menu: two boards a row up to the prompt.
+  store.Lines("bbs.frm", {"掲示板", " 1.お知らせ                      2.サークル案内",
+                          " 3.売ります買います              4.イベント情報", "＞"});
   store.Bill();
   store.AreaLog("prof", "ハンドル：デモ会員\n");
 }

@@ -91,6 +91,46 @@ bool IsBareName(std::string_view name) {
 
 TContent::TContent(std::filesystem::path root) : root_(std::move(root)) {}
 
+namespace {
+
+// The file's time and size, or false when it is not there.
+bool Stamp(const std::filesystem::path& file, std::filesystem::file_time_type& time, std::uintmax_t& size) {
+  std::error_code ec;
+  time = std::filesystem::last_write_time(file, ec);
+  if (ec) return false;
+  size = std::filesystem::file_size(file, ec);
+  return !ec;
+}
+
+template <class T, class Read>
+const T& Cached(std::map<std::string, TCachedFile<T>>& cache, const std::filesystem::path& file, Read read) {
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  const bool there = Stamp(file, time, size);
+  auto it = cache.find(file.string());
+  if (there && it != cache.end() && it->second.time == time && it->second.size == size) return it->second.value;
+  auto& entry = cache[file.string()];
+  entry.value = there ? read(file) : T{};
+  entry.time = time;
+  entry.size = there ? size : 0;
+  return entry.value;
+}
+
+}  // namespace
+
+const std::vector<TRecord>& TContent::CachedRecords(const std::filesystem::path& file) const {
+  return Cached<std::vector<TRecord>>(records_, file, [](const std::filesystem::path& f) { return ReadRecords(f); });
+}
+
+const TContent::TIdLines& TContent::CachedIdLines(const std::filesystem::path& file) const {
+  return Cached<TIdLines>(idLines_, file, [](const std::filesystem::path& f) { return IdLines(f); });
+}
+
+void TContent::Forget(const std::filesystem::path& file) {
+  records_.erase(file.string());
+  idLines_.erase(file.string());
+}
+
 TServiceSettings TContent::Settings() const {
   const TIniFile ini = ReadIni(root_ / "service.ini");
   TServiceSettings s;
@@ -148,13 +188,14 @@ std::optional<TForumInfo> TContent::Forum(std::string_view code) const {
 
 std::vector<TRecord> TContent::Room(const std::string& code, int room) const {
   if (!logstore::IsValidForumCode(code) || !logstore::IsValidRoom(room)) return {};
-  return ReadRecords(RoomFile(code, room));
+  return CachedRecords(RoomFile(code, room));
 }
 
 std::optional<TRecord> TContent::Post(const std::string& code, int room, TRecord message) {
   if (!logstore::IsValidForumCode(code) || !logstore::IsValidRoom(room)) return std::nullopt;
-  message.number = LargestNumber(ReadRecords(RoomFile(code, room))) + 1;
+  message.number = LargestNumber(CachedRecords(RoomFile(code, room))) + 1;
   message.date = NowStamp();
+  Forget(RoomFile(code, room));
   if (!AppendRecord(RoomFile(code, room), message)) return std::nullopt;
   return message;
 }
@@ -165,13 +206,14 @@ TContent::TCancel TContent::Cancel(const std::string& code, int room, int number
     if (r.number != number || r.cancelled) continue;
     if (r.from != id) return TCancel::NotOwn;
     r.cancelled = true;
+    Forget(RoomFile(code, room));
     return WriteRecords(RoomFile(code, room), records) ? TCancel::Done : TCancel::Failed;
   }
   return TCancel::NotFound;
 }
 
 std::optional<std::string> TContent::MemberHandle(const std::string& code, const std::string& id) const {
-  for (const auto& [member, handle] : IdLines(ForumFolder(code) / "members.txt"))
+  for (const auto& [member, handle] : CachedIdLines(ForumFolder(code) / "members.txt"))
     if (member == id) return handle;
   return std::nullopt;
 }
@@ -186,17 +228,19 @@ bool TContent::Join(const std::string& code, const std::string& id, const std::s
     }
   }
   if (!found) lines.emplace_back(id, handle);
+  Forget(ForumFolder(code) / "members.txt");
   return WriteIdLines(ForumFolder(code) / "members.txt", lines);
 }
 
 bool TContent::Withdraw(const std::string& code, const std::string& id) {
   auto lines = IdLines(ForumFolder(code) / "members.txt");
   std::erase_if(lines, [&id](const auto& line) { return line.first == id; });
+  Forget(ForumFolder(code) / "members.txt");
   return WriteIdLines(ForumFolder(code) / "members.txt", lines);
 }
 
 int TContent::Unread(const std::string& code, const std::string& id, int room) const {
-  for (const auto& [member, rest] : IdLines(ForumFolder(code) / "unread.txt")) {
+  for (const auto& [member, rest] : CachedIdLines(ForumFolder(code) / "unread.txt")) {
     int r = 0;
     int n = 0;
     if (member == id && std::sscanf(rest.c_str(), "%d %d", &r, &n) == 2 && r == room) return n;
@@ -216,6 +260,7 @@ bool TContent::SetUnread(const std::string& code, const std::string& id, int roo
     }
   }
   if (!found) lines.emplace_back(id, value);
+  Forget(ForumFolder(code) / "unread.txt");
   return WriteIdLines(ForumFolder(code) / "unread.txt", lines);
 }
 

@@ -57,6 +57,15 @@ struct TServiceSettings {
   TFaults faults;
 };
 
+// What a file held when it was read, kept while its size and time stay (the stand-in's own writes
+// drop it at once).
+template <class T>
+struct TCachedFile {
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  T value;
+};
+
 class TContent {
  public:
   explicit TContent(std::filesystem::path root);
@@ -98,7 +107,14 @@ class TContent {
   std::filesystem::path RoomFile(const std::string& code, int room) const;
 
  private:
+  using TIdLines = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<TRecord>& CachedRecords(const std::filesystem::path& file) const;
+  const TIdLines& CachedIdLines(const std::filesystem::path& file) const;
+  void Forget(const std::filesystem::path& file);
+
   std::filesystem::path root_;
+  mutable std::map<std::string, TCachedFile<std::vector<TRecord>>> records_;
+  mutable std::map<std::string, TCachedFile<TIdLines>> idLines_;
 };
 
 // "YY/MM/DD HH:MM" of now, local time.

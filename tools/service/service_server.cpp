@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -139,6 +140,9 @@ void TServer::Accept() {
       Log("session refused: the session cap is reached");
       continue;
     }
+    // Answers go out as soon as they are made: small pages must not wait for the client's ACK.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     TConnection c;
     c.fd = fd;
     TServiceSettings used = settings;

@@ -2,14 +2,11 @@
 #include "dll/engine/engine_window.h"
 
 #include "dll/communication_settings.h"
+#include "dll/engine/service_engine.h"
 #include "dll/message_text.h"
 #include "platform/owl/controls.h"
 #include "platform/win/message_box.h"
 #include "settings/initial.h"
-
-TPatrolEngine::TStart TUnreachableEngine::Start(TCominit&) {
-  return TStart{false, Message().GetText(msg::kTextEngineUnreachable)};
-}
 
 DEFINE_RESPONSE_TABLE(TComDialog, TMokDialog,
     EV_WM_TIMER(TComDialog::EvTimer),
@@ -19,7 +16,7 @@ TComDialog::TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCom
                        std::unique_ptr<TPatrolEngine> engine)
     : TMokDialog(parent, std::move(templateRef), com.ini),
       com_(com),
-      engine_(engine ? std::move(engine) : std::make_unique<TUnreachableEngine>()) {}
+      engine_(engine ? std::move(engine) : std::make_unique<TServicePatrolEngine>()) {}
 
 TComDialog::~TComDialog() { DestroyWithResult(owl::IDCANCEL); }
 
@@ -69,10 +66,22 @@ void TComDialog::EvTimer(unsigned timerId) {
     owl::TStatic(this, kStatusLine).SetText(Message().GetText(msg::kTextPatrolRunning));
     return;
   }
-  if (!engine_->Poll(com_)) {
-    ended_ = true;
-    EndPatrol();
+  const bool going = engine_->Poll(com_);
+  const std::string progress = engine_->Progress();
+  if (!progress.empty()) owl::TStatic(this, kStatusLine).SetText(progress);
+  if (going) return;
+  ended_ = true;
+  const std::string report = engine_->Report();
+  if (!report.empty()) {
+    // Busy drops before the box, so that the main window's watch ends while it is shown.
+    com_.Online = false;
+    com_.Busy = false;
+    KillTimer(kTimerId);
+    owl::TStatic(this, kStatusLine).SetText(report);
+    win::MessageBox(Message().GetText(msg::kTextPatrolEnded) + "\n" + report, Message().GetCaption(msg::kCaptionEngine),
+                    win::MB_OK | win::MB_ICONEXCLAMATION);
   }
+  EndPatrol();
 }
 
 void TComDialog::CmCancel() {

@@ -26,14 +26,11 @@ class TPatrolEngine {
   virtual bool Poll(TCominit& com) = 0;
   // The member stopped the patrol; the engine leaves the line.
   virtual void Abort(TCominit& com) = 0;
-};
-
-// The engine used while no real one is plugged in: it cannot reach the service, says so and ends.
-class TUnreachableEngine : public TPatrolEngine {
- public:
-  TStart Start(TCominit& com) override;
-  bool Poll(TCominit&) override { return false; }
-  void Abort(TCominit&) override {}
+  // Where the patrol is (area, room, messages so far, bytes), for the status line.
+  virtual std::string Progress() const { return {}; }
+  // Once Poll has answered false: why the patrol ended early, for the member (CP932); "" when it
+  // ended well or was stopped.
+  virtual std::string Report() const { return {}; }
 };
 
 class TComDialog : public TMokDialog {
@@ -42,8 +39,8 @@ class TComDialog : public TMokDialog {
   static constexpr unsigned kTickMs = 100;
   enum : int { kStatusLine = 101 };
 
-  // Modeless, normally without parent. `engine` null takes TUnreachableEngine. `com` must outlive
-  // the dialog (the main window owns both).
+  // Modeless, normally without parent. `engine` null takes the engine that patrols the service over
+  // TCP (TServicePatrolEngine). `com` must outlive the dialog (the main window owns both).
   TComDialog(owl::TWindow* parent, owl::TTemplateRef templateRef, TCominit& com,
              std::unique_ptr<TPatrolEngine> engine = nullptr);
   // Destroys the window first, so that the patrol is stopped while the engine still exists.

@@ -51,6 +51,16 @@ struct Resolved {
 };
 Resolved Resolve(std::string_view dosPath);
 
+// "MOKTUR_DRIVE_C" for a path that begins with the drive letter C:, "" for a path without one.
+std::string DriveVariable(std::string_view dosPath);
+// Why nothing can be written at `dosPath`, so that the member can be told: UnmappedDrive; NotFound
+// when its folder does not exist (or is no folder); Denied when the folder, or a file or folder there
+// already, may not be written; Io otherwise (a full disk, a read-only file system). Never None.
+Error WriteProblem(std::string_view dosPath);
+// Why `dosPath` is no usable folder: None when it is one, UnmappedDrive, or NotFound (missing, or
+// a file).
+Error FolderProblem(std::string_view dosPath);
+
 bool Exists(std::string_view path);
 bool IsDirectory(std::string_view path);
 std::optional<std::uint64_t> FileSize(std::string_view path);

@@ -219,12 +219,19 @@ std::string TemporaryName(const std::filesystem::path& target, std::random_devic
 TReplaceFile::TReplaceFile(std::string_view dosPath, bool textMode, Access access) {
   Resolved r = Resolve(dosPath);
   if (r.error != Error::None) return;
-  target_ = r.host;
+  Begin(r.host, textMode, access);
+}
+
+TReplaceFile::TReplaceFile(const THostPath& host, bool textMode, Access access) { Begin(host.path, textMode, access); }
+
+void TReplaceFile::Begin(std::filesystem::path target, bool textMode, Access access) {
+  target_ = std::move(target);
   mode_t perms = access == Access::Private ? 0600 : 0666;
   struct stat st;
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && S_ISREG(st.st_mode) && ::access(target_.c_str(), W_OK) != 0) return;  // read-only
   const bool keepPerms = access == Access::Normal && exists && S_ISREG(st.st_mode);
+  RemoveStaleTemporaries(ParentOf(target_));
   std::random_device rd;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::filesystem::path temp = target_;

@@ -71,6 +71,7 @@ class TFile {
 
  private:
   friend class TReplaceFile;
+  friend bool WriteDurable(const std::filesystem::path&, std::string_view, bool, Access);
   // Takes over an open descriptor for writing (closed on failure).
   static TFile AdoptForWriting(int fd, bool textMode);
 
@@ -86,9 +87,15 @@ class TFile {
 // descriptor that created it, so nobody sharing the folder can slip a link in its place. A target
 // that is a link is replaced by the new file (the file it pointed to is not written); a target the
 // user may not write (DOS read-only) is not replaced.
+// A host path given as it is, without DOS resolution (a file a program outside was given).
+struct THostPath {
+  std::filesystem::path path;
+};
+
 class TReplaceFile {
  public:
   TReplaceFile(std::string_view dosPath, bool textMode, Access access = Access::Normal);
+  TReplaceFile(const THostPath& host, bool textMode, Access access = Access::Normal);
   ~TReplaceFile();
   TReplaceFile(const TReplaceFile&) = delete;
   TReplaceFile& operator=(const TReplaceFile&) = delete;
@@ -105,6 +112,7 @@ class TReplaceFile {
   bool Seal();
   bool Rename();
   void Discard();
+  void Begin(std::filesystem::path target, bool textMode, Access access);
 
   std::filesystem::path target_;
   std::filesystem::path temp_;
@@ -134,5 +142,18 @@ class TReplaceBatch {
   std::vector<std::filesystem::path> folders_; // one folder on each of them
   bool failed_ = false;
 };
+
+// A whole new file at a host path, for writers that keep their own journal of renames (the MOK
+// split): an old file of that name is removed, the new one is created exclusively (never through a
+// link), written (text mode: "\n" becomes CR LF), flushed to the disk and closed. False, and no file
+// of that name left, on failure.
+bool WriteDurable(const std::filesystem::path& host, std::string_view bytes, bool textMode, Access access);
+// Makes the renames and removals made in a host folder durable.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// Removes the temporaries that rewrites killed halfway left in a host folder: regular files of this
+// user named ".<name>.tmp" and 16 hex digits, untouched for more than a minute (a younger one may
+// belong to a rewrite running now). TReplaceFile calls it for the folder it writes.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace dosfs

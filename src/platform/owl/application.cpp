@@ -9,6 +9,7 @@
 #include "platform/owl/font_dialog.h"
 #include "platform/owl/help_viewer.h"
 #include "platform/owl/message_box_dialog.h"
+#include "platform/owl/session_signals.h"
 #include "platform/owl/window.h"
 
 namespace owl {
@@ -101,12 +102,33 @@ void TApplication::PostQuitMessage(int exitCode) {
 }
 
 bool TApplication::LoopUntil(const std::function<bool()>& done) {
+  ++loopDepth_;
+  struct TDepth {
+    int& depth;
+    ~TDepth() { --depth; }
+  } depth{loopDepth_};
   while (!done()) {
     if (quit_) return false;
+    if (TakeCloseRequest()) {
+      // A modal dialog's loop ends as if cancelled; the outermost loop closes the main window.
+      if (loopDepth_ > 1) return false;
+      closeRequested_ = false;
+      ExitWindows();
+      continue;
+    }
     if (PumpOnce()) continue;
     if (!source_ || !source_->Idle(*this)) return done();
   }
   return true;
+}
+
+bool TApplication::TakeCloseRequest() {
+  switch (TSessionSignals::Take()) {
+    case TEndRequest::Close: RequestClose(); break;
+    case TEndRequest::Session: RequestSessionEnd(); break;
+    case TEndRequest::None: break;
+  }
+  return closeRequested_;
 }
 
 bool TApplication::PostMessage(HWND hwnd, unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -268,7 +290,7 @@ TCursor TApplication::SetCursor(TCursor cursor) {
 int TApplication::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   Changed();
   if (services_.messageBox) return services_.messageBox(text, caption, flags);
-  if (!source_) return win::UnansweredMessageBox(text, caption, flags);
+  if (!source_ || unattended_) return win::UnansweredMessageBox(text, caption, flags);
   TMessageBoxDialog box(DialogOwner(), text, caption, flags);
   box.Execute();
   return box.Answer();

@@ -105,8 +105,22 @@ class TApplication {
   void PostQuitMessage(int exitCode = 0);
   bool QuitPosted() const { return quit_; }
   // Runs a nested loop until `done` holds, the source runs dry or quit is posted. False when it
-  // stopped for any reason but `done`.
+  // stopped for any reason but `done`. Each turn is a safe point: a request to close (below, or
+  // from a signal, session_signals.h) ends a nested loop as cancelled and, in the outermost loop,
+  // closes the main window.
   bool LoopUntil(const std::function<bool()>& done);
+
+  // ---- the end of the program from outside the main window ----
+  // Closes the main window at the next safe point, as its close box does (Ctrl+C); a modal dialog
+  // that has the keyboard then is cancelled first.
+  void RequestClose() { closeRequested_ = true; }
+  // The same at the end of the session (SIGHUP, SIGTERM): nobody may be there to answer, so message
+  // boxes shown from then on are not waited for but get their cancelling choice.
+  void RequestSessionEnd() {
+    closeRequested_ = true;
+    unattended_ = true;
+  }
+  bool SessionEnding() const { return unattended_; }
 
   // ---- messages ----
   bool PostMessage(HWND hwnd, unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -173,6 +187,8 @@ class TApplication {
     std::uint64_t due;
   };
   bool FireDueTimer();
+  // Takes a request a signal left; true while a close is pending.
+  bool TakeCloseRequest();
   TWindow* DialogOwner() const;  // the top-level window a box or common dialog belongs to
 
   std::string name_;
@@ -195,6 +211,9 @@ class TApplication {
   TIcon classIcon_ = 0;
   bool quit_ = false;
   int exitCode_ = 0;
+  bool closeRequested_ = false;
+  bool unattended_ = false;
+  int loopDepth_ = 0;
   bool timersRefused_ = false;
   std::uint64_t changes_ = 0;
   TApplication* previous_ = nullptr;

@@ -88,12 +88,14 @@ void PaintRows(TCellGrid& g, const TCellRect& area, const TControlState& c, bool
   int textWidth = area.width - (bar ? 1 : 0);
   bool multi = c.MultiSelect();
   int marks = multi ? 2 : 1;
+  // A focused list without a caret shows the mark on its first row, where the keys begin.
+  const int caretRow = c.caret >= 0 ? c.caret : 0;
   for (int i = 0; i < area.height; ++i) {
     int row = top + i;
     int y = area.y + i;
     bool valid = row >= 0 && row < count;
     bool selected = valid && (dropped ? row == c.caret : c.items[static_cast<std::size_t>(row)].selected);
-    bool caret = valid && row == c.caret && (focused || dropped);
+    bool caret = valid && (dropped ? row == c.caret : focused && row == caretRow);
     TRole role = !c.enabled ? TRole::Disabled : selected ? TRole::Selected : TRole::Field;
     g.Fill(TCellRect{area.x, y, textWidth, 1}, role);
     if (!valid) continue;

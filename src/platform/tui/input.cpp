@@ -347,6 +347,14 @@ bool TInput::TypeUtf8(owl::TApplication& app, TViewState& view, std::string_view
 }
 
 bool TInput::Key(owl::TApplication& app, TViewState& view, const TScreenLayout& layout, const TKeyAction& key) {
+  if (key.action == TAction::Interrupt) {
+    // Whatever has the keyboard, the program closes at the loop's next safe point.
+    view.menu.open = false;
+    view.menu.path.clear();
+    view.moving = false;
+    app.RequestClose();
+    return true;
+  }
   if (view.menu.open) return detail::MenuKey(app, view, layout, key);
   if (view.moving) return MoveWindowKey(app, view, layout, key);
   owl::TWindow* top = detail::KeyboardWindow(app);

@@ -55,6 +55,7 @@ TKeyAction TranslateKey(const TKeyInput& key) {
     case 127: return {TAction::Backspace};
     case 12: return {TAction::Redraw};
     case 23: return {TAction::CloseWindow};
+    case 3: return {TAction::Interrupt};
     default: break;
   }
   if (c < 0x20 || (c >= 0x80 && c < 0xA0)) return {};

@@ -30,6 +30,7 @@ enum class TAction {
   NextWindow,    // F6: raises the next window
   MoveWindow,    // F7: moves the active window with the arrows
   CloseWindow,   // Alt-F4 or Ctrl-W: the close box
+  Interrupt,     // Ctrl-C: closes the program as the main window's close box does
   Redraw,        // Ctrl-L
   Resize,        // the terminal changed size
   Mouse,         // a mouse event is waiting

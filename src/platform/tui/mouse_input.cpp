@@ -34,7 +34,7 @@ bool MenuClick(owl::TApplication& app, TViewState& view, const TScreenLayout& la
       }
     }
   }
-  for (std::size_t depth = view.menu.path.size(); depth >= 1; --depth) {
+  for (std::size_t depth = view.menu.path.size() - 1; depth >= 1; --depth) {  // the open popups
     if (!PopupItems(menu, view.menu.path, depth)) continue;
     TCellRect box = PopupRect(menu, view.menu.path, depth, layout.Columns(), layout.Rows());
     if (box.Contains(e.x, e.y)) {

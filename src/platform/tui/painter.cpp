@@ -56,15 +56,53 @@ void PaintPopup(TCellGrid& g, const owl::TMenu& menu, const std::vector<int>& pa
   }
 }
 
-void PaintWindow(TCellGrid& g, const TWindowPlace& p, const TViewState& view, int colors, int screenRows,
-                 std::optional<owl::TPoint>& cursor) {
+// A one-row control of a window that a window above covers in part would show a fragment beside
+// that window's border ("ール(M) ]"): it is left out while it is covered.
+bool PartlyCovered(const TCellRect& r, const std::vector<TCellRect>& above) {
+  for (const TCellRect& a : above) {
+    if (r.x < a.Right() && a.x < r.Right() && r.y < a.Bottom() && a.y < r.Bottom()) return true;
+  }
+  return false;
+}
+
+bool IsOneRowControl(const owl::TControlState& c, const TCellRect& r) {
+  switch (c.kind) {
+    case owl::TControlKind::Button:
+    case owl::TControlKind::DefButton:
+    case owl::TControlKind::CheckBox:
+    case owl::TControlKind::RadioButton:
+    case owl::TControlKind::Edit:
+    case owl::TControlKind::ComboBox:
+    case owl::TControlKind::Static: return r.height == 1;
+    default: return false;
+  }
+}
+
+// A title as the title bar shows it: a forum title pads its code with blanks ("読書フォーラム" and
+// 32 blanks, then "FBOOK"); the run is drawn as one blank, so that the code stays in view.
+std::string TitleText(std::string_view caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (cp932::IsLeadByte(caption[i]) && i + 1 < caption.size()) {
+      out.append(caption.substr(i, 2));
+      ++i;
+    } else if (caption[i] != ' ' || (!out.empty() && out.back() != ' ')) {
+      out += caption[i];
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void PaintWindow(TCellGrid& g, const TWindowPlace& p, const std::vector<TCellRect>& above, const TViewState& view,
+                 int colors, int screenRows, std::optional<owl::TPoint>& cursor) {
   const owl::TWindow& w = *p.controls;
   std::int8_t bg = colors > 0 ? static_cast<std::int8_t>(owl::NearestColor(w.BkgndColor(), colors)) : -1;
   g.Fill(p.outer, TRole::Window, bg);
   if (!p.main) {
     g.Box(p.outer, TRole::Frame, bg);
     TRole title = p.active ? TRole::ActiveTitle : TRole::Title;
-    std::string caption = p.window->Caption().empty() ? w.Caption() : p.window->Caption();
+    std::string caption = TitleText(p.window->Caption().empty() ? w.Caption() : p.window->Caption());
     int room = std::max(0, p.outer.width - 8);
     int width = std::min(room, static_cast<int>(cp932::DisplayWidth(caption)));
     int x = p.outer.x + std::max(2, (p.outer.width - width - 2) / 2);
@@ -79,6 +117,8 @@ void PaintWindow(TCellGrid& g, const TWindowPlace& p, const TViewState& view, in
   for (int pass = 0; pass < 2; ++pass) {
     for (const owl::TControlState& c : w.Controls()) {
       if ((c.kind == owl::TControlKind::GroupBox) != (pass == 0)) continue;
+      const TCellRect r = p.ControlRect(c);
+      if (IsOneRowControl(c, r) && PartlyCovered(r, above)) continue;
       PaintControl(g, p, c, canFocus && c.id == w.FocusId(), bg, view, cursor);
     }
   }
@@ -106,10 +146,13 @@ std::optional<owl::TPoint> TPainter::Paint(const owl::TApplication& app, const T
   grid.ClearClip();
   grid.Fill(TCellRect{0, 0, grid.Width(), grid.Height()}, TRole::Shadow);
   std::optional<owl::TPoint> cursor;
-  for (const TWindowPlace& p : layout.Places()) {
+  const std::vector<TWindowPlace>& places = layout.Places();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    std::vector<TCellRect> above;
+    for (std::size_t j = i + 1; j < places.size(); ++j) above.push_back(places[j].outer);
     std::optional<owl::TPoint> own;
-    PaintWindow(grid, p, view, colors_, layout.Rows(), own);
-    if (p.active) cursor = own;
+    PaintWindow(grid, places[i], above, view, colors_, layout.Rows(), own);
+    if (places[i].active) cursor = own;
   }
   // The menu bar shows the active window's menu (else the main window's) with the main window's
   // caption; an open menu draws over everything.
@@ -123,7 +166,9 @@ std::optional<owl::TPoint> TPainter::Paint(const owl::TApplication& app, const T
   if (view.menu.open) {
     const owl::TWindow* owner = app.GetWindow(view.menu.window);
     if (owner && owner->Menu()) {
-      for (std::size_t depth = 1; depth <= view.menu.path.size(); ++depth) {
+      // The popup at depth d is open when the path holds its highlight (entry d): a highlighted
+      // item with a submenu does not open it, and Escape from the submenu closes it.
+      for (std::size_t depth = 1; depth < view.menu.path.size(); ++depth) {
         if (!PopupItems(*owner->Menu(), view.menu.path, depth)) break;
         PaintPopup(grid, *owner->Menu(), view.menu.path, depth, layout.Columns(), layout.Rows());
       }

@@ -77,6 +77,23 @@ int DropDownTop(const owl::TControlState& c, int height) {
   return std::clamp(c.caret - height + 1, 0, std::max(0, count - height));
 }
 
+// A window over a narrower owner (a box over the window that shows it) that would leave a row or
+// two of the owner's border peeking out above or below reaches over them: no fragment of a border
+// stands beside it.
+void TScreenLayout::CoverOwner(TWindowPlace& p) const {
+  owl::TWindow* owner = p.window->Parent();
+  const TWindowPlace* below = owner ? Find(owner) : nullptr;
+  if (!below || below->main) return;
+  const TCellRect& o = below->outer;
+  if (o.x < p.outer.x || o.Right() > p.outer.Right()) return;
+  const int top = std::min(p.outer.y, o.y);
+  const int bottom = std::max(p.outer.Bottom(), o.Bottom());
+  constexpr int kMostRows = 2;
+  if (p.outer.y - top + bottom - p.outer.Bottom() > kMostRows || top < 1 || bottom > rows_) return;
+  p.outer.height = bottom - top;
+  p.outer.y = top;
+}
+
 void TScreenLayout::Compute(const owl::TApplication& app, const TViewState& view, int columns, int rows) {
   places_.clear();
   columns_ = columns;
@@ -122,6 +139,7 @@ void TScreenLayout::Compute(const owl::TApplication& app, const TViewState& view
       y = std::clamp(y, 1, std::max(1, rows - height));
       p.outer = TCellRect{x, y, width, height};
       p.client = TCellRect{x + 1, y + 1, p.scale.Columns(), p.scale.Rows()};
+      CoverOwner(p);
     }
     places_.push_back(p);
   }

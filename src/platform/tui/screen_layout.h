@@ -59,6 +59,8 @@ class TScreenLayout {
   int Rows() const { return rows_; }
 
  private:
+  void CoverOwner(TWindowPlace& p) const;
+
   std::vector<TWindowPlace> places_;
   int columns_ = 0;
   int rows_ = 0;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "platform/owl/session_signals.h"
 #include "platform/tui/colors.h"
 #include "platform/tui/input.h"
 #include "platform/tui/keys.h"
@@ -104,12 +105,43 @@ std::optional<std::string> StartProblem(std::string_view codeset, int columns, i
   return std::nullopt;
 }
 
+std::vector<std::string> WrapAtBlanks(std::string_view text, int width) {
+  const std::size_t room = static_cast<std::size_t>(std::max(1, width));
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.find(' ', i);
+    std::string_view word = text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+    i += word.size();
+    while (!word.empty()) {
+      if (!line.empty() && line.size() + 1 + word.size() > room) {
+        lines.push_back(std::move(line));
+        line.clear();
+      }
+      if (line.empty() && word.size() > room) {  // a word longer than a whole line
+        lines.emplace_back(word.substr(0, room));
+        word.remove_prefix(room);
+        continue;
+      }
+      if (!line.empty()) line += ' ';
+      line.append(word);
+      word = {};
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 TTerminal::TTerminal() = default;
 
 TTerminal::~TTerminal() { Stop(); }
 
 int TTerminal::Run(owl::TApplication& app) {
-  std::setlocale(LC_ALL, "");
+  // The terminal's character set only: numbers in the settings, period and MOK files are written
+  // and read without the locale's decimal mark.
+  std::setlocale(LC_CTYPE, "");
   int columns = 0, rows = 0;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !TerminalSize(columns, rows)) {
     std::fprintf(stderr, "moktur needs a terminal: standard input and output must be a terminal.\n");
@@ -124,6 +156,8 @@ int TTerminal::Run(owl::TApplication& app) {
                  std::getenv("TERM") ? std::getenv("TERM") : "");
     return 1;
   }
+  // A closed terminal, a logout or kill end the program as the end of the session does.
+  owl::TSessionSignals signals;
   owl::TEventSource* previous = app.EventSource();
   app.SetEventSource(this);
   win::SetTerminalHandover([this](bool suspend) { Handover(suspend); });
@@ -262,7 +296,11 @@ void TTerminal::Flush(const std::optional<owl::TPoint>& cursor) {
 
 void TTerminal::DrawTooSmall() {
   erase();
-  mvaddstr(0, 0, "The terminal is smaller than 80x24: enlarge it to go on.");
+  const std::vector<std::string> lines =
+      WrapAtBlanks("The terminal is smaller than 80x24: enlarge it to go on.", grid_.Width());
+  for (std::size_t y = 0; y < lines.size() && static_cast<int>(y) < grid_.Height(); ++y) {
+    mvaddstr(static_cast<int>(y), 0, lines[y].c_str());
+  }
   refresh();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/owl/application.h"
 #include "platform/tui/cell_grid.h"
@@ -24,6 +25,10 @@ namespace tui {
 // Why the program cannot run in this terminal (a message for the user, UTF-8), or nullopt when it can:
 // the locale's encoding must be UTF-8 and the terminal at least 80×24.
 std::optional<std::string> StartProblem(std::string_view codeset, int columns, int rows);
+
+// The lines of a plain text broken at blanks to fit `width` columns (a word longer than a line is
+// cut), as the "terminal too small" notice is drawn on a terminal of any width.
+std::vector<std::string> WrapAtBlanks(std::string_view text, int width);
 
 class TTerminal : public owl::TEventSource {
  public:

@@ -3,6 +3,7 @@
 #include "platform/win/exec.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -28,6 +30,13 @@ TerminalHandover& Handover() {
   static TerminalHandover handover;  // installed by the running application
   return handover;
 }
+
+TCopyBackNotice& CopyBackNotice() {
+  static TCopyBackNotice notice;  // installed by the running application
+  return notice;
+}
+
+enum class TRole { Edit, View };
 
 // Programs that take over the terminal: they run in the foreground.
 constexpr std::array kTerminalPrograms = {"vi", "vim", "nvim", "view", "nano", "pico", "emacs", "mg", "joe",
@@ -162,8 +171,25 @@ ExecResult RunForeground(const std::string& path, std::vector<std::string>& word
   ExecResult result;
   std::vector<char*> argv = ArgvOf(words);
   if (const TerminalHandover& h = Handover()) h(true);
+  // While the program has the terminal, Ctrl+C and Ctrl+\ are its own, as for system(): they must
+  // not end moktur. The program itself gets them as usual.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction oldInt {}, oldQuit {};
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  ::sigaction(SIGQUIT, &ignore, &oldQuit);
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGQUIT);
+  ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  int err = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  int err = ::posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv.data(), environ);
+  ::posix_spawnattr_destroy(&attributes);
   if (err == 0) {
     int status;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -172,7 +198,29 @@ ExecResult RunForeground(const std::string& path, std::vector<std::string>& word
   } else {
     result.error = std::string("cannot start ") + path + ": " + std::strerror(err);
   }
+  ::sigaction(SIGINT, &oldInt, nullptr);
+  ::sigaction(SIGQUIT, &oldQuit, nullptr);
   if (const TerminalHandover& h = Handover()) h(false);
+  return result;
+}
+
+// A foreground program given a Shift-JIS file works on a UTF-8 copy; an editor's copy goes back.
+ExecResult RunOnCopy(const std::string& path, std::vector<std::string>& words, const std::string& file, TRole role) {
+  TUtf8Copy copy(file, role == TRole::View);
+  if (!copy.Error().empty()) return ExecResult{false, copy.Error()};
+  words.push_back(copy.IsMade() ? copy.Path() : file);
+  ExecResult result = RunForeground(path, words);
+  result.file = file;
+  if (!result.started || role != TRole::Edit) return result;
+  result.copyBack = copy.WriteBack(result.keptCopy);
+  if (result.copyBack == TCopyBack::Refused || result.copyBack == TCopyBack::Failed) {
+    if (const TCopyBackNotice& notice = CopyBackNotice()) {
+      notice(result);
+    } else {
+      std::fprintf(stderr, "moktur: %s was kept as it was; the edited text is in %s\n", file.c_str(),
+                   result.keptCopy.c_str());
+    }
+  }
   return result;
 }
 
@@ -232,7 +280,7 @@ ExecResult RunBackground(const std::string& path, std::vector<std::string>& word
   return result;
 }
 
-ExecResult Run(Command cmd, std::string_view argument) {
+ExecResult Run(Command cmd, std::string_view argument, TRole role) {
   ExecResult result;
   if (!cmd.error.empty()) {
     result.error = cmd.error;
@@ -243,6 +291,7 @@ ExecResult Run(Command cmd, std::string_view argument) {
     result.error = "program not found: " + cmd.words[0];
     return result;
   }
+  if (cmd.foreground && !argument.empty()) return RunOnCopy(*path, cmd.words, std::string(argument), role);
   if (!argument.empty()) cmd.words.emplace_back(argument);  // one word, never split or interpreted
   return cmd.foreground ? RunForeground(*path, cmd.words) : RunBackground(*path, cmd.words);
 }
@@ -250,15 +299,16 @@ ExecResult Run(Command cmd, std::string_view argument) {
 }  // namespace
 
 void SetTerminalHandover(TerminalHandover handover) { Handover() = std::move(handover); }
+void SetCopyBackNotice(TCopyBackNotice notice) { CopyBackNotice() = std::move(notice); }
 
 ExecResult WinExec(std::string_view program, std::string_view argument, int /*show*/) {
   if (program.empty()) return {false, "no program given"};
-  return Run(IsNotepad(program) ? EditorCommand() : ProgramCommand(program), argument);
+  return Run(IsNotepad(program) ? EditorCommand() : ProgramCommand(program), argument, TRole::Edit);
 }
 
 ExecResult WinExecViewer(std::string_view program, std::string_view argument) {
-  if (program.empty() || IsNotepad(program)) return Run(PagerCommand(), argument);
-  return WinExec(program, argument);
+  if (program.empty() || IsNotepad(program)) return Run(PagerCommand(), argument, TRole::View);
+  return Run(ProgramCommand(program), argument, TRole::View);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "resources/template_registry.h"
 #include "settings/initial.h"
 #include "support/driver/driver.h"
+#include "support/env_var.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ struct TComDialogTest : ::testing::Test {
   }
 };
 
-TEST_F(TComDialogTest, DefaultEngineReportsThatItCannotReachTheServiceAndEndsCleanly) {
+TEST_F(TComDialogTest, DefaultEngineWithoutAHostSaysSoAndEndsCleanly) {
+  testsupport::TEnv noOverride("MOKTUR_SERVICE", std::nullopt);
   auto dialog = Open(nullptr);
-  drv->ExpectBox("まだサービスに接続できません");
+  drv->ExpectBox("接続先のホストが設定されていません");
   drv->AdvanceClock(500);
   EXPECT_FALSE(com.Busy);
   EXPECT_FALSE(com.Online);

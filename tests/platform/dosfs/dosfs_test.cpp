@@ -255,6 +255,29 @@ TEST(DosFs, ReplaceFileKeepsTheOldFileUntilCommit) {
   EXPECT_FALSE(dosfs::TReplaceFile(tmp / "nowhere\\f.txt", true).IsOpen());
 }
 
+TEST(DosFs, AWriteInAFolderRemovesTheStaleTemporariesOfKilledRewrites) {
+  TTempDir tmp;
+  const auto age = [&](const char* name, int seconds) {
+    WriteBytes(tmp.path() / name, "half");
+    const timespec stamp{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {stamp, stamp};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (tmp.path() / name).c_str(), times, 0), 0);
+  };
+  age(".moktur.ini.tmp0123456789abcdef", 120);  // left by a rewrite killed two minutes ago
+  age(".mail.ttl.tmpfedcba9876543210", 10);     // may belong to a rewrite running now
+  age(".note.tmp0123", 120);                    // not a name of ours
+  age("keep.tmp0123456789abcdef", 120);
+  {
+    dosfs::TReplaceFile rf(tmp / "other.txt", true);
+    rf.File().Write("x\n");
+    ASSERT_TRUE(rf.Commit());
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / ".moktur.ini.tmp0123456789abcdef"));
+  for (const char* kept : {".mail.ttl.tmpfedcba9876543210", ".note.tmp0123", "keep.tmp0123456789abcdef"}) {
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / kept)) << kept;
+  }
+}
+
 TEST(DosFs, ReplaceFileNeverWritesThroughALink) {
   TTempDir tmp;
   WriteBytes(tmp.path() / "elsewhere" / "victim", "keep");

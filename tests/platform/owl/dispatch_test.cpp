@@ -1,10 +1,12 @@
 // Response tables, message order, timers and messages to destroyed windows.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
 
 #include "owl_fixture.h"
+#include "platform/owl/session_signals.h"
 #include "platform/owl/window.h"
 
 namespace {
@@ -199,6 +201,75 @@ TEST(Application, RunEndsWhenTheMainWindowClosesAndTheFrameRoutesCommands) {
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(step, 3);
   EXPECT_EQ(app.MainWindow(), nullptr);
+}
+
+// A main window whose closing shows a box, as the main window's does when the settings cannot be saved.
+struct TClosing {
+  int closings = 0;
+  int boxAnswer = 0;
+};
+
+class TClosingClient : public owl::TWindow {
+ public:
+  TClosingClient(TClosing& record) : owl::TWindow(nullptr), record_(record) {}
+  bool CanClose() override {
+    ++record_.closings;
+    if (owl::TApplication* app = App()) record_.boxAnswer = app->MessageBox("not saved", "x", win::MB_OKCANCEL);
+    return true;
+  }
+
+ private:
+  TClosing& record_;
+};
+
+class TClosingApp : public owl::TApplication {
+ public:
+  using owl::TApplication::TApplication;
+  TClosing record;  // outlives the main window, which Run destroys
+  void InitMainWindow() override {
+    SetMainWindow(std::make_unique<owl::TFrameWindow>(nullptr, "MOKTUR", std::make_unique<TClosingClient>(record)));
+  }
+};
+
+TEST(Application, ARequestToCloseCancelsTheModalDialogAndClosesTheMainWindowAtTheNextSafePoint) {
+  struct Case {
+    const char* why;
+    bool session;      // the end of the session (a signal) rather than Ctrl+C
+    int closingAnswer; // the closing's box: answered by the member, or not waited for
+  };
+  for (const Case& c : {Case{"Ctrl+C", false, win::IDOK}, Case{"SIGTERM", true, win::IDCANCEL}}) {
+    SCOPED_TRACE(c.why);
+    owl::TSessionSignals signals;
+    win::TTestClock clock;
+    TClosingApp app("test", &clock);
+    owl_test::TScript script;
+    int step = 0;
+    int modalAnswer = 0;
+    script.step = [&](owl::TApplication& a) {
+      switch (step++) {
+        case 0:
+          modalAnswer = a.MessageBox("question", "x", win::MB_YESNOCANCEL);  // a modal dialog has the keyboard
+          return true;
+        case 1:
+          if (c.session) {
+            ::raise(SIGTERM);  // the handler only sets a flag
+          } else {
+            a.RequestClose();
+          }
+          return true;
+        default:
+          // Only the closing's box of the member's Ctrl+C is shown; OK is pressed.
+          if (owl::TDialog* box = a.ModalDialog()) box->CloseWindow(win::IDOK);
+          return true;
+      }
+    };
+    app.SetEventSource(&script);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(modalAnswer, win::IDCANCEL);
+    EXPECT_EQ(app.record.closings, 1);
+    EXPECT_EQ(app.record.boxAnswer, c.closingAnswer);
+    EXPECT_EQ(step, c.session ? 2 : 3);
+  }
 }
 
 TEST(Application, AClientThatClosesItselfTakesItsFrame) {

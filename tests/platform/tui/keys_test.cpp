@@ -48,6 +48,7 @@ TEST(TranslateKey, Table) {
       {"F6 raises the next window", {kc::F(6), true, false}, {TAction::NextWindow}},
       {"F7 moves the window", {kc::F(7), true, false}, {TAction::MoveWindow}},
       {"Ctrl-W closes", {23, false, false}, {TAction::CloseWindow}},
+      {"Ctrl-C closes the program", {3, false, false}, {TAction::Interrupt}},
       {"Ctrl-L redraws", {12, false, false}, {TAction::Redraw}},
       {"resize", {kc::kResize, true, false}, {TAction::Resize}},
       {"mouse", {kc::kMouse, true, false}, {TAction::Mouse}},

@@ -203,6 +203,22 @@ TEST(Screen, TheActiveWindowsOwnMenuTakesTheMenuBar) {
   EXPECT_TRUE(Shows(s.Row(0), u8"F:ファイル"));
 }
 
+TEST(Screen, ASubmenuShowsOnlyWhileOpenAndEscapeTakesItOffTheScreen) {
+  TDemoScreen s;
+  owl::TMenuItem nested{"&N:入れ子...", 0, false, false, {owl::TMenuItem{"&A:贈呈", 601, false, false, {}}}};
+  owl::TMenuItem top{"&S:サービス", 0, false, false, {owl::TMenuItem{"&F:ファイル", 600, false, false, {}}, nested}};
+  s.app.MainWindow()->SetMenu(owl::TMenu({top}));
+  s.Key(TAction::Menu);
+  s.Key(TAction::Down);  // the item with the submenu is highlighted, not opened
+  EXPECT_FALSE(Shows(s.Screen(), u8"A:贈呈"));
+  s.Key(TAction::Right);
+  EXPECT_TRUE(Shows(s.Screen(), u8"A:贈呈"));
+  s.Key(TAction::Cancel);
+  const std::string screen = s.Screen();
+  EXPECT_FALSE(Shows(screen, u8"A:贈呈")) << screen;
+  EXPECT_TRUE(Shows(screen, u8"N:入れ子"));
+}
+
 TEST(Screen, PopupTallerThanTheScreenScrollsWithItsHighlight) {
   TDemoScreen s;
   owl::TMenuItem tall{"&L:長い", 0, false, false, {}};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/text/cp932.h"
 #include "support/env_var.h"
 #include "support/sjis_file.h"
 
@@ -51,10 +52,9 @@ TEST(WinExec, FilePathsReachTheProgramAsHostPaths) {
   std::string script = RecorderScript(tmp, "record", tmp / "argv.txt");
   WriteBytes(tmp.path() / "MOKTUR" / "mok", "");
   TEnv drive("MOKTUR_DRIVE_C", tmp.path().string());
-  TEnv visual("VISUAL", script);
-  win::ExecResult r = win::WinExecFile("notepad.exe", "c:\\moktur\\MOK.");
+  win::ExecResult r = win::WinExecFile(script, "c:\\moktur\\MOK.");
   ASSERT_TRUE(r.started) << r.error;
-  EXPECT_EQ(ReadBytes(tmp / "argv.txt"), (tmp / "MOKTUR/mok") + "\n");
+  EXPECT_EQ(WaitForFile(tmp / "argv.txt"), (tmp / "MOKTUR/mok") + "\n");
   TEnv unmapped("MOKTUR_DRIVE_Q", std::nullopt);
   EXPECT_FALSE(win::WinExecViewerFile("notepad.exe", "Q:\\x").started);
 }
@@ -127,6 +127,79 @@ TEST(WinExec, EditorFallsBackToEditorAndViewerToPager) {
   win::ExecResult none = win::WinExec("notepad.exe", "x");
   EXPECT_FALSE(none.started);
   EXPECT_NE(none.error.find("EDITOR"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An editor or pager that records the path and the text it was given, then runs `edit` on it.
+std::string TerminalProgram(const TTempDir& tmp, const std::string& edit) {
+  std::string path = tmp / "program";
+  WriteBytes(path, "#!/bin/sh\nprintf '%s' \"$1\" > '" + (tmp / "path") + "'\ncat \"$1\" > '" + (tmp / "seen") + "'\n" +
+                       edit + "\n");
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+TEST(WinExec, AProgramInTheTerminalGetsAUtf8CopyAndAnEditorsCopyGoesBackAsShiftJis) {
+  const std::string text = "本文です\r\n";  // Shift-JIS bytes
+  struct Case {
+    const char* what;
+    bool viewer;
+    std::string edit;           // shell line run on the copy "$1"
+    win::TCopyBack copyBack;
+    std::string file;           // the file afterwards
+    std::string kept;           // the kept copy (UTF-8), "" for none
+  };
+  const std::string added = "\xE8\xBF\xBD\xE5\x8A\xA0";  // "追加" in UTF-8
+  const std::string emoji = "\xF0\x9F\x98\x80";          // no Shift-JIS for it
+  const Case cases[] = {
+      {"an edit in Japanese is saved as Shift-JIS", false, "printf '" + added + "\\n' >> \"$1\"",
+       win::TCopyBack::Written, text + "追加\n", ""},
+      {"an untouched copy leaves the file alone", false, "true", win::TCopyBack::Unchanged, text, ""},
+      {"text Shift-JIS cannot hold is refused and kept beside the file", false,
+       "printf '" + emoji + "\\n' >> \"$1\"", win::TCopyBack::Refused, text, cp932::ToUtf8(text) + emoji + "\n"},
+      {"a viewer's copy is never written back", true, "printf 'x' >> \"$1\"", win::TCopyBack::None, text, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempDir tmp;
+    const std::string file = tmp / "mok";
+    WriteBytes(file, text);
+    TEnv visual("VISUAL", TerminalProgram(tmp, c.edit));
+    TEnv pager("PAGER", TerminalProgram(tmp, c.edit));
+    std::vector<win::ExecResult> notices;
+    win::SetCopyBackNotice([&](const win::ExecResult& r) { notices.push_back(r); });
+    const win::ExecResult r = c.viewer ? win::WinExecViewer("notepad.exe", file) : win::WinExec("notepad.exe", file);
+    win::SetCopyBackNotice(nullptr);
+    ASSERT_TRUE(r.started) << r.error;
+    EXPECT_EQ(ReadBytes(tmp / "seen"), cp932::ToUtf8(text));  // the program read UTF-8
+    EXPECT_NE(ReadBytes(tmp / "path"), file);
+    EXPECT_FALSE(std::filesystem::exists(ReadBytes(tmp / "path")));  // the copy is gone
+    EXPECT_EQ(r.copyBack, c.copyBack);
+    EXPECT_EQ(ReadBytes(file), c.file);
+    EXPECT_EQ(notices.size(), c.kept.empty() ? 0u : 1u);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(r.keptCopy, file + ".utf8");
+      EXPECT_EQ(ReadBytes(r.keptCopy), c.kept);
+    }
+  }
+}
+
+TEST(WinExec, AFileThatIsNoShiftJisTextReachesTheEditorItselfAndTheViewerAsACopy) {
+  TTempDir tmp;
+  const std::string file = tmp / "notes";
+  WriteBytes(file, "\xE3\x81\x82 utf-8\n");  // "あ" in UTF-8: no valid Shift-JIS
+  TEnv visual("VISUAL", TerminalProgram(tmp, "true"));
+  const win::ExecResult r = win::WinExec("notepad.exe", file);
+  ASSERT_TRUE(r.started) << r.error;
+  EXPECT_EQ(ReadBytes(tmp / "path"), file);
+  EXPECT_EQ(r.copyBack, win::TCopyBack::None);
+  TEnv pager("PAGER", TerminalProgram(tmp, "true"));
+  ASSERT_TRUE(win::WinExecViewer("notepad.exe", file).started);
+  EXPECT_NE(ReadBytes(tmp / "path"), file);  // a copy, its bad bytes shown as U+FFFD
+  EXPECT_EQ(ReadBytes(file), "\xE3\x81\x82 utf-8\n");
 }
 
 }  // namespace

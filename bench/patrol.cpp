@@ -1,0 +1,185 @@
+// Speed of a whole patrol: a course of 50 forums x 5 rooms x 100 messages (titles and bodies of every
+// room, through the patrol core and the engine's socket, into the store) against the service
+// stand-in on loopback, and against pushing the same bytes through one loopback socket (the limit).
+// The patrol's counter x_raw is its time as a multiple of the raw push, measured beside it.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dll/engine/patrol_core.h"
+#include "dll/engine/patrol_loop.h"
+#include "service/content_generator.h"
+#include "service/service_server.h"
+#include "support/service_fixture.h"
+#include "support/sjis_file.h"
+
+namespace {
+
+constexpr int kForums = 50;
+constexpr int kRooms = 5;
+constexpr int kMessages = 100;
+
+double NowSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+class TChild {
+ public:
+  ~TChild() {
+    if (pid > 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  pid_t pid = -1;
+  int port = 0;
+};
+
+class TPatrolBench {
+ public:
+  TPatrolBench() {
+    service::TGeneratorOptions options;
+    options.forums = kForums;
+    options.rooms = kRooms;
+    options.messages = kMessages;
+    options.boardMessages = 0;
+    options.libraries = 0;
+    options.mails = 0;
+    service::GenerateContent(dir_.path() / "content", options);
+    content_ = std::make_unique<service::TContent>(dir_.path() / "content");
+    service::TServerOptions serverOptions;
+    serverOptions.quiet = true;
+    service::TServer server(*content_, serverOptions);
+    std::string error;
+    if (!server.Listen(error)) return;
+    service_.port = server.Port();
+    service_.pid = ::fork();
+    if (service_.pid == 0) {
+      static volatile std::sig_atomic_t never = 0;
+      server.Run(&never);
+      std::_Exit(0);
+    }
+    // Every room's titles from the first ("RC 1") and their bodies: each patrol fetches the same.
+    std::string patrol = (dir_.path() / "log").string() + "\r\n\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n"
+                         "*EXPERT\r\n*MREAD\r\n*ID1\r\n";
+    for (int f = 1; f <= kForums; ++f) {
+      char code[16];
+      std::snprintf(code, sizeof code, "FG%03d", f);
+      patrol += "*TITLE\r\n" + std::string(code) + "\r\n*ARTICLE\r\n";
+      for (int r = 1; r <= kRooms; ++r) patrol += "0" + std::to_string(r) + "\r\n";
+      patrol += "*MESTITLE\r\n";
+      for (int r = 1; r <= kRooms; ++r) patrol += "RC 1\r\n0" + std::to_string(r) + "\r\n";
+      patrol += "*END\r\n";
+    }
+    testsupport::WriteBytes(dir_.path() / "mok" / "ttlmok", patrol);
+    Patrol();
+    transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
+    StartRaw();
+  }
+
+  // One patrol into an empty store; false when it did not end well.
+  bool Patrol() {
+    std::filesystem::remove_all(dir_.path() / "log");
+    std::filesystem::create_directories(dir_.path() / "log");
+    engine::TPatrolConfig c;
+    c.patrolFile = (dir_.path() / "mok" / "ttlmok.").string();
+    c.mokDirectory = (dir_.path() / "mok").string();
+    c.logPath = (dir_.path() / "log").string();
+    c.recordFolder = dir_.path().string();
+    c.transcriptPath = (dir_.path() / "scroll.txt").string();
+    c.members[0] = {"MOK00001", "mokpass1"};
+    c.address = "127.0.0.1:" + std::to_string(service_.port);
+    c.updateEngineIni = false;
+    engine::TPatrolCore core(std::move(c));
+    return engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
+  }
+
+  std::size_t RawPush() const {
+    testsupport::TServiceClient client;
+    if (!client.Connect(raw_.port)) return 0;
+    return client.ReadToClose().size();
+  }
+  std::size_t Bytes() const { return transcript_.size(); }
+
+ private:
+  void StartRaw() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) return;
+    socklen_t length = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
+    raw_.port = ntohs(addr.sin_port);
+    raw_.pid = ::fork();
+    if (raw_.pid == 0) {
+      while (true) {
+        const int client = ::accept(fd, nullptr, nullptr);
+        if (client < 0) continue;
+        std::size_t done = 0;
+        while (done < transcript_.size()) {
+          const ssize_t n = ::send(client, transcript_.data() + done, transcript_.size() - done, MSG_NOSIGNAL);
+          if (n <= 0) break;
+          done += static_cast<std::size_t>(n);
+        }
+        ::close(client);
+      }
+    }
+    ::close(fd);
+  }
+
+  testsupport::TTempDir dir_;
+  std::unique_ptr<service::TContent> content_;
+  TChild service_;
+  TChild raw_;
+  std::string transcript_;
+};
+
+TPatrolBench& Bench() {
+  static TPatrolBench bench;
+  return bench;
+}
+
+void BM_RawLoopbackSameBytes(benchmark::State& state) {
+  TPatrolBench& bench = Bench();
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes += bench.RawPush();
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_RawLoopbackSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_CoursePatrol(benchmark::State& state) {
+  TPatrolBench& bench = Bench();
+  const double rawStart = NowSeconds();
+  constexpr int kRawRuns = 5;
+  for (int i = 0; i < kRawRuns; ++i) bench.RawPush();
+  const double raw = (NowSeconds() - rawStart) / kRawRuns;
+  double spent = 0;
+  for (auto _ : state) {
+    const double start = NowSeconds();
+    if (!bench.Patrol()) state.SkipWithError("the patrol did not end well");
+    spent += NowSeconds() - start;
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(bench.Bytes() * state.iterations()));
+  if (state.iterations() > 0 && raw > 0)
+    state.counters["x_raw"] = spent / static_cast<double>(state.iterations()) / raw;
+  state.counters["patrol_bytes"] = static_cast<double>(bench.Bytes());
+}
+BENCHMARK(BM_CoursePatrol)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

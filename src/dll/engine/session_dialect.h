@@ -1,0 +1,44 @@
+// The service's session dialect as the patrol engine speaks it: the prompts that end every answer,
+// the command words, and the few answer lines the engine must recognise.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace dialect {
+
+// Prompts, sent by the service without a line end; the member's input is echoed after them.
+inline constexpr std::string_view kIdPrompt = "ID:";
+inline constexpr std::string_view kPasswordPrompt = "Password:";
+inline constexpr std::string_view kTopPrompt = "TOP>";
+inline constexpr std::string_view kForumPrompt = "FORUM>";
+inline constexpr std::string_view kRoomPromptNovice = "CCS(N)>";
+inline constexpr std::string_view kRoomPromptExpert = "CCS(P)>";
+inline constexpr std::string_view kBoardPrompt = "BBS>";
+inline constexpr std::string_view kMailPrompt = "MAIL>";
+inline constexpr std::string_view kMorePrompt = "more>";
+inline constexpr std::string_view kMailDeletePrompt = "記事削除 (1:全記事削除  2:今読んだ記事  改行で終了)";
+
+// Every prompt an answer may end with ("more>" is answered and dropped on the way).
+inline constexpr std::array<std::string_view, 10> kPrompts = {
+    kIdPrompt,    kPasswordPrompt, kTopPrompt, kForumPrompt, kRoomPromptNovice, kRoomPromptExpert,
+    kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt};
+
+// Answer lines the engine acts on (prefixes unless said).
+inline constexpr std::string_view kLoginRefused = "ＩＤまたはパスワードが違います";   // whole line
+inline constexpr std::string_view kWelcome = "ようこそ ";                            // prefix; ends "（ID）"
+inline constexpr std::string_view kCrowded = "は混み合っています";                    // contained
+inline constexpr std::string_view kNoSuchForum = "フォーラム ";                       // "... はありません"
+inline constexpr std::string_view kNotThere = "はありません";                          // contained
+inline constexpr std::string_view kPosted = "発言番号 ";                              // "発言番号 n で登録しました"
+inline constexpr std::string_view kMailSent = "メールを送信しました";
+inline constexpr std::string_view kCancelled = "を取り消しました";
+inline constexpr std::string_view kJoined = "に入会しました";
+inline constexpr std::string_view kWithdrawn = "を退会しました";
+inline constexpr std::string_view kHandleChanged = "ハンドルを ";                     // "ハンドルを h に変更しました"
+inline constexpr std::string_view kDownloadHead = "*BPL ";                            // "*BPL NAME BYTES"
+inline constexpr std::string_view kDownloadEnd = "*BPL END";
+inline constexpr std::string_view kLogoutMark = "ログオフ日時";
+inline constexpr std::string_view kRoomLineHead = "- ";                               // "- CODE  MES(05) name"
+
+}  // namespace dialect
