@@ -81,9 +81,11 @@ std::optional<std::vector<TTreeRecord>> ReadTreeRecords(const std::string& title
   while (reader.Next(header)) {
     TTreeRecord record;
     record.header.assign(header);
-    if (!reader.Next(target) || !reader.Next(offset)) break;
-    record.number = static_cast<std::uint32_t>(std::max(0, MessageNumberOf(record.header)));
+    // A line's view lasts only until the next one is read.
+    if (!reader.Next(target)) break;
     record.target = static_cast<std::uint32_t>(LeadingDecimal(target));
+    if (!reader.Next(offset)) break;
+    record.number = static_cast<std::uint32_t>(std::max(0, MessageNumberOf(record.header)));
     records.push_back(std::move(record));
   }
   return records;

@@ -38,8 +38,10 @@ bool ReadTitleRecords(const std::string& path, std::vector<TTitleRecord>& record
   std::string_view header, target, offset;
   while (records.size() < kMaxTitleRecords && reader.Next(header)) {
     TTitleRecord record{std::string(header), 0, false};
-    if (!reader.Next(target) || !reader.Next(offset)) break;
+    // A line's view lasts only until the next one is read.
+    if (!reader.Next(target)) break;
     record.target = static_cast<int>(LeadingDecimal(target));
+    if (!reader.Next(offset)) break;
     record.read = offset.starts_with('*');
     records.push_back(std::move(record));
   }

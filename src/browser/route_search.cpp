@@ -31,9 +31,11 @@ std::optional<std::vector<TRouteRecord>> LoadRecords(const std::string& titlePat
   while (reader.Next(header) && header.size() >= kShortestHeader) {
     TRouteRecord record;
     record.header.assign(header);
-    if (!reader.Next(target) || !reader.Next(offset)) break;
+    // A line's view lasts only until the next one is read.
+    if (!reader.Next(target)) break;
     record.number = RouteNumberOf(record.header);
     record.target = static_cast<std::uint32_t>(LeadingDecimal(target));
+    if (!reader.Next(offset)) break;
     if (offset.starts_with('*')) offset.remove_prefix(1);
     record.offset = static_cast<std::uint64_t>(LeadingDecimal(offset));
     records.push_back(std::move(record));
