@@ -34,16 +34,16 @@ DEFINE_RESPONSE_TABLE(TBroListDialog, TMokDialog,
     EV_COMMAND(res::kListShowAll, TBroListDialog::ShowAllAgain),
     EV_COMMAND(res::kListClearSelection, TBroListDialog::ClearAllSelection),
     EV_COMMAND(res::kListFindInBodies, TBroListDialog::FindInBodies),
-    EV_COMMAND(res::kListKeep, TBroListDialog::LogEditNotBuilt),
-    EV_COMMAND(res::kListDelete, TBroListDialog::LogEditNotBuilt),
-    EV_COMMAND(res::kListUpdate, TBroListDialog::LogEditNotBuilt),
+    EV_COMMAND(res::kListKeep, TBroListDialog::KeepSelectedLines),
+    EV_COMMAND(res::kListDelete, TBroListDialog::DeleteSelectedLines),
+    EV_COMMAND(res::kListUpdate, TBroListDialog::UpdateLog),
     EV_LBN_SELCHANGE(res::kListBox, TBroListDialog::FollowCaret),
     EV_COMMAND(res::kListFindSenders, TBroListDialog::FindSenders),
     EV_COMMAND(res::kListFindText, TBroListDialog::FindText),
     EV_COMMAND(res::kListCompress, TBroListDialog::CompressLog),
-    EV_COMMAND(res::kListTransfer, TBroListDialog::LogEditNotBuilt),
+    EV_COMMAND(res::kListTransfer, TBroListDialog::TransferLog),
     EV_COMMAND(res::kListRegister, TBroListDialog::RegisterSenders),
-    EV_COMMAND(res::kListCancelOwn, TBroListDialog::LogEditNotBuilt),
+    EV_COMMAND(res::kListCancelOwn, TBroListDialog::ReserveCancellation),
     EV_COMMAND(res::kListMemorise, TBroListDialog::MemoriseSelected),
     EV_COMMAND(res::kListEndMemorise, TBroListDialog::EndMemorise),
     EV_COMMAND(res::kListHelp, TMokDialog::CmHelp),
@@ -68,6 +68,7 @@ TBroListDialog::TBroListDialog(owl::TTemplateRef templateRef, TInitial& settings
     idWindow_ = std::make_unique<TIdShowDialog>(this, *ids, &settings_);
   }
   index_.lastReadNumber = LastReadNumber(settings_.unread, ForumCode(), roomNumber_);
+  treePicks_.assign(static_cast<std::size_t>(kMaxTitleRecords) + 1, 0);
   SetHelpContext(10018);
 }
 
@@ -316,8 +317,4 @@ int TBroListDialog::Notice(int text, unsigned flags, int caption, std::string_vi
 
 int TBroListDialog::ErrorBox(int error, unsigned flags, int caption, std::string_view more) {
   return win::MessageBox(texts_.GetError(error) + std::string(more), texts_.GetCaption(caption), flags);
-}
-
-void TBroListDialog::LogEditNotBuilt() {
-  Notice(msg::kTextLogEditNotBuilt, win::MB_OK | win::MB_ICONEXCLAMATION, msg::kCaptionBrowser);
 }

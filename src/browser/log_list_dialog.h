@@ -1,6 +1,6 @@
 // TBroListDialog, the log browser list: the messages of one log with their read marks, from which
-// the member opens readers on chosen messages, searches, finds thread roots, memorises messages and
-// registers senders. It keeps the read marks the readers report and writes them to the title file.
+// the member opens readers on chosen messages, searches, finds thread roots, draws comment trees,
+// memorises messages, registers senders and edits the log. It keeps the read marks the readers report and writes them to the title file.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "dll/mok_dialog.h"
 #include "dll/window_list.h"
 #include "platform/owl/controls.h"
+#include "store/body_rewrite.h"
 
 // What the opener gives the list.
 struct TLogListArgs {
@@ -65,7 +66,17 @@ class TBroListDialog : public TMokDialog {
   void MemoriseSelected();
   void EndMemorise();
   void CompressLog();
-  void LogEditNotBuilt();
+  // Working on the log (log_list_edit.cpp).
+  void KeepSelectedLines();
+  void DeleteSelectedLines();
+  void UpdateLog();
+  void TransferLog();
+  void ReserveCancellation();
+  // Writes the body anew from the list lines: the messages without a line go. False (after its
+  // message) when the body was left as it was.
+  bool RewriteBody();
+  // The body rewrite with each record's fate; Move appends to `destination`. Shows what failed.
+  bool EditBody(const std::vector<TMessageFate>& fates, const std::string& destination);
   void FollowCaret();
   void MakeTopCurrent();
   owl::LRESULT EvListUserCommand(owl::WPARAM code, owl::LPARAM value);

@@ -1,5 +1,5 @@
 // The log list's searches and lists of its own: text and body search, sender search and
-// registration, thread roots, the whole list again, the comment tree's limit and the log's
+// registration, thread roots, the whole list again, the comment tree and the log's
 // compress-or-delete.
 #include <algorithm>
 #include <set>
@@ -10,6 +10,7 @@
 #include "store/header_lines.h"
 #include "browser/title_file_marks.h"
 #include "browser/title_file_reader.h"
+#include "browser/tree_dialog.h"
 #include "dll/bro_archive_dialog.h"
 #include "dll/scan_mes_dialog.h"
 #include "helpers/text_routines.h"
@@ -37,8 +38,10 @@ bool ReadTitleRecords(const std::string& path, std::vector<TTitleRecord>& record
   std::string_view header, target, offset;
   while (records.size() < kMaxTitleRecords && reader.Next(header)) {
     TTitleRecord record{std::string(header), 0, false};
-    if (!reader.Next(target) || !reader.Next(offset)) break;
+    // A line's view lasts only until the next one is read.
+    if (!reader.Next(target)) break;
     record.target = static_cast<int>(LeadingDecimal(target));
+    if (!reader.Next(offset)) break;
     record.read = offset.starts_with('*');
     records.push_back(std::move(record));
   }
@@ -223,8 +226,25 @@ void TBroListDialog::OpenCommentTree() {
     ErrorBox(msg::kErrorTreeTooMany, win::MB_OK | win::MB_ICONEXCLAMATION, msg::kCaptionCaution);
     return;
   }
-  if (!DialogVariant(settings_, "DIALOG_34")) return;
-  Notice(msg::kTextTreeNotBuilt, win::MB_OK | win::MB_ICONEXCLAMATION, msg::kCaptionBrowser);
+  std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_34");
+  if (!variant) return;
+  TTreeArgs args;
+  const std::vector<int> selected = list_.GetSelIndexes();
+  for (auto row = selected.rbegin(); row != selected.rend(); ++row) {
+    const int root = FindThreadRootIndex(index_, FindRecordByNumber(index_, NumberOf(*row)));
+    if (root < 0) continue;
+    const auto number = static_cast<std::uint32_t>(index_.numbers[static_cast<std::size_t>(root)]);
+    if (std::find(args.roots.begin(), args.roots.end(), number) == args.roots.end()) args.roots.push_back(number);
+  }
+  // The marks go into the title file, which the tree reads, and the list shows every line again.
+  ShowAllAgain();
+  args.lastRead = static_cast<std::uint32_t>(index_.lastReadNumber);
+  args.forumIndex = forumIndex_;
+  args.roomPath = roomPath_;
+  args.area = area_;
+  args.titlePath = location_.titlePath;
+  args.batch = static_cast<std::uint32_t>(index_.batchNumber);
+  children_.Open(std::make_unique<TTreeDialog>(this, *variant, settings_, std::move(args), list_, treePicks_));
 }
 
 void TBroListDialog::CompressLog() {

@@ -1,9 +1,10 @@
 // The reader's tools: the line actions and the caret walk, marking, clipping, link registration,
-// the settings and quitting with the unread position.
+// the route search, the settings and quitting with the unread position.
 #include <algorithm>
 
 #include "browser/link_file.h"
 #include "browser/reader_dialog.h"
+#include "browser/route_dialog.h"
 #include "store/header_lines.h"
 #include "browser/unread_position.h"
 #include "dll/bro_setup_dialog.h"
@@ -120,8 +121,15 @@ void TBrowseDialog::RegisterLink() {
 // ---- other windows ----
 
 void TBrowseDialog::OpenRouteSearch() {
-  if (view_ || !DialogVariant(settings_, "DIALOG_34")) return;
-  Notice(msg::kTextRouteNotBuilt, win::MB_OK | win::MB_ICONEXCLAMATION, msg::kCaptionBrowser);
+  if (view_) return;
+  std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_34");
+  if (!variant) return;
+  TRouteArgs route;
+  route.forumIndex = args_.forumIndex;
+  route.roomPath = args_.roomPath;
+  route.start = static_cast<std::uint32_t>(std::max(0, MessageNumber()));
+  route.area = args_.area;
+  children_.Open(std::make_unique<TBroRootDialog>(this, *variant, settings_, std::move(route), opener_));
 }
 
 void TBrowseDialog::OpenSettings() {

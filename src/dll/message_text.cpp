@@ -151,6 +151,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorJoinNoHandle, "ハンドルが設定されていないため、フォーラムへの入会を予約できません。"},
     {msg::kErrorBoardMokOpen, "MOKファイルをオープン出来ません"},
     {msg::kErrorBoardForumMissing, "掲示板（bbs）がフォーラムに登録されていないため、発言を予約できません。"},
+    {msg::kErrorTransferSameLog, "転送先が今開いているログと同じです。転送しませんでした。"},
+    {msg::kErrorTransferNoTarget, "このログの転送先を決められません。転送しませんでした。"},
+    {msg::kErrorBodyBackup, "ログの控え（.BAK）を作れないため、書き換えませんでした。ログは元のままです。"},
+    {msg::kErrorBodyReplace, "ログを書き換えられませんでした。ログは元のままです。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -292,9 +296,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextAboutVersion, "MOKTUR（Linux 端末版）"},
     {msg::kTextNoMacros, "MOKフォルダーにマクロファイル（*.mac）がありません。"},
     {msg::kTextNothingChosen, "一覧から選んでください。"},
-    {msg::kTextTreeNotBuilt, "コメントツリーは、このバージョンではまだ使えません。"},
-    {msg::kTextRouteNotBuilt, "ルート検索は、このバージョンではまだ使えません。"},
-    {msg::kTextLogEditNotBuilt, "ログの抽出・削除・更新・転送と発言取消は、このバージョンではまだ使えません。ログはそのままです。"},
     {msg::kTextSendersRefused, "会員ＩＤの形でない送り主は登録しませんでした。"},
     {msg::kTextScanFound, "件の発言が見つかりました。"},
     {msg::kTextArchiveKeepAsk, "古い発言を消します。消した発言は .BAK のファイルに残ります。よろしいですか？"},
@@ -329,6 +330,8 @@ constexpr TEntry kTexts[] = {
     {msg::kTextBoardListAgain, "巡回終了後、再度メニューを選択して下さい"},
     {msg::kTextBoardMokWritten, "ＭＯＫを作成しました"},
     {msg::kTextNothingMissing, "取得する記事はありません。"},
+    {msg::kTextLogNotRewritten, "一覧とログの中身が合わないため、ログは書き換えていません。一覧を開き直してください。"},
+    {msg::kTextReaderFirst800, "一度に閲覧できるのは800件までです。最初の800件を開きます。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

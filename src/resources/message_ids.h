@@ -143,6 +143,11 @@ enum Error : int {
   kErrorJoinNoHandle = 1321,       // no handle in use: joining a forum cannot be reserved
   kErrorBoardMokOpen = 1322,       // the board notices' own "MOK file cannot be opened"
   kErrorBoardForumMissing = 1323,  // the board area "bbs" is not in the forum table: no post reserved
+  // Working on a log.
+  kErrorTransferSameLog = 1350,    // a transfer onto the log being moved from
+  kErrorTransferNoTarget = 1351,   // no place in the chosen tree for this log
+  kErrorBodyBackup = 1352,         // the old body cannot be kept as the backup: nothing rewritten
+  kErrorBodyReplace = 1353,        // the new body could not be put in place: the log is unchanged
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -196,6 +201,8 @@ enum Text : int {
   kTextGoOn = 7,                 // go on? (the ID registration)
   kTextUpdateFile = 8,           // write the list back into its file?
   kTextCancelOwnMessages = 9,    // reserve the cancellation of one's own messages?
+  kTextTooManyLines = 10,        // at most 799 lines at a time
+  kTextOthersNotCancelled = 11,  // other members' messages were left out of a cancellation
   kTextMokWritten = 12,          // the reservations are in the MOK file
   kTextNewsListHeader = 14,      // page line: the header of a topic area's news list
   kTextRoomListHeader = 15,      // page line: the header of a forum's room list
@@ -247,6 +254,7 @@ enum Text : int {
   kTextScriptsRenewed = 106,     // the terminal scripts were renewed
   kTextTerminalNotSetUp = 122,   // no terminal is set up: run the set-up?
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextTransferAsk = 127,        // move the selected messages to the chosen log?
   kTextMacroFileOpen = 129,      // the macro file cannot be opened
   kTextGiveLogFile = 131,        // no log file named
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
@@ -280,9 +288,6 @@ enum Text : int {
   kTextAboutVersion = 970,       // the program's name and version
   kTextNoMacros = 971,           // no macro file in the MOK directory
   kTextNothingChosen = 972,      // nothing selected in the list
-  kTextTreeNotBuilt = 1000,       // the comment tree
-  kTextRouteNotBuilt = 1001,      // the route search
-  kTextLogEditNotBuilt = 1002,    // keeping, deleting, rewriting and moving messages, cancellations
   kTextSendersRefused = 1003,     // senders without a member ID were not registered
   kTextScanFound = 1005,          // the body search found messages (their count precedes)
   kTextArchiveKeepAsk = 1006,     // delete the old messages of the log?
@@ -320,6 +325,8 @@ enum Text : int {
   kTextBoardListAgain = 1321,    // patrol now, then open the board notices again?
   kTextBoardMokWritten = 1322,   // the board titles are in the MOK file
   kTextNothingMissing = 1323,    // every message of the link is in the log store: nothing to fetch
+  kTextLogNotRewritten = 1350,   // detail after error text 4: the list no longer matches the body
+  kTextReaderFirst800 = 1351,    // a reader takes 800 messages: the first 800 are opened
 };
 
 }  // namespace msg

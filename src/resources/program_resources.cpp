@@ -1,6 +1,7 @@
 // The program's resource registry: each subsystem adds its templates, menus and help texts here.
 #include "resources/browser_library_templates.h"
 #include "resources/check_mok_template.h"
+#include "resources/comment_tree_template.h"
 #include "resources/first_setup_templates.h"
 #include "resources/forum_registration_templates.h"
 #include "resources/forum_order_templates.h"
@@ -58,6 +59,7 @@ const TTemplateRegistry& ProgramResources() {
     AddLogListTemplates(r);
     AddReaderTemplates(r);
     AddBrowserLibraryTemplates(r);
+    AddCommentTreeTemplates(r);
     AddMailGroupTemplates(r);
     AddForumRegistrationTemplates(r);
     AddPatrolListTemplates(r);

@@ -278,16 +278,4 @@ TEST_F(LogListTest, SendersAreFoundInTheAddressBooksAndRegisteredInTheChosenGrou
   EXPECT_EQ(Rows(*ids, 101), (std::vector<std::string>{AddressBookLine("たろう", "ABC01234")}));
 }
 
-TEST_F(LogListTest, TheLogEditingCommandsSayTheyAreNotBuiltYet) {
-  store_.Forum("FABC", "フォーラム").Room(1, "雑談").Messages(1, 2);
-  const std::string body = ReadBytes(store_.Path("FABC/FABC.M01"));
-  TBroListDialog& list = OpenRoom();
-  for (int id : {res::kListKeep, res::kListDelete, res::kListUpdate}) {
-    drv_->ExpectBox("まだ");
-    drv_->Click(list, id);
-  }
-  EXPECT_EQ(ReadBytes(store_.Path("FABC/FABC.M01")), body);
-  EXPECT_EQ(Rows(list, res::kListBox).size(), 2u);
-}
-
 }  // namespace

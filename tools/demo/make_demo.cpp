@@ -31,6 +31,9 @@ void WriteSettings(const fs::path& home) {
   ini += "logpath=" + SettingsPath(home, "log") + "\r\n";
   ini += "mokpath=" + SettingsPath(home, "mok") + "\r\n";
   ini += "downpath=" + SettingsPath(home, "download") + "\r\n";
+  // Last month's folder, so a log's messages can be moved there (ログ転送).
+  ini += "oldlogcommon=" + SettingsPath(home, "oldlog") + "\r\n";
+  ini += "oldlogpath1=" + SettingsPath(home, "oldlog/1996_02") + "\r\noldlogname1=&2:2月\r\n";
   ini += "user_id=DEMO0001\r\nuser_name=デモ会員\r\nterminal=TRUE\r\nhost_name=127.0.0.1\r\n\r\n";
   // The forum table is rebuilt from the store at the first start. The stand-in's forums: titles and
   // bodies of rooms 1 and 2 and the board on every patrol.
@@ -62,7 +65,17 @@ void WriteStore(const fs::path& home) {
                      .body = "こちらこそ、よろしく。", .commentOn = 1}})
       .Messages(2, {{.id = "GHI09876", .handle = "じろう", .subject = "増設メモリについて",
                      .body = "８ＭＢ増設しました。\n快適です。"}})
-      .Messages(3, 3)
+      // Room 3 holds two threads: 5 answers 3 of last month's log, so its thread is a tree here and
+      // a route that goes on in last month's folder.
+      .Messages(3, {{.number = 5, .handle = "たろう", .subject = "Re:おすすめソフト", .body = "マクロも使えますか。", .commentOn = 3},
+                    {.number = 6, .id = "DEF05678", .handle = "はなこ", .subject = "Re:Re:おすすめソフト",
+                     .body = "使えます。", .commentOn = 5},
+                    {.number = 7, .handle = "たろう", .subject = "Re:Re:Re:おすすめソフト", .body = "試してみます。", .commentOn = 6},
+                    {.number = 8, .id = "GHI09876", .handle = "じろう", .subject = "Re:Re:おすすめソフト",
+                     .body = "私も使っています。", .commentOn = 5},
+                    {.number = 9, .id = "GHI09876", .handle = "じろう", .subject = "エディタの話", .body = "何を使っていますか。"},
+                    {.number = 10, .id = "DEF05678", .handle = "はなこ", .subject = "Re:エディタの話", .body = "昔からの物です。",
+                     .commentOn = 9}})
       .Library(1, "フリーソフト", {"TOOL.LZH", "EDIT.LZH"});
   store.Forum("FTRAVEL", "＜旅行フォーラム＞")
       .Room(1, "国内旅行")
@@ -88,6 +101,25 @@ void WriteStore(const fs::path& home) {
   store.AreaLog("prof", "ハンドル：デモ会員\n");
 }
 
+// Last month's log of FPC room 3, with the title file the log list would have built for it.
+void WriteLastMonth(const fs::path& home) {
+  testsupport::TStoreBuilder store((home / "oldlog" / "1996_02").string());
+  store.At(testsupport::DosStamp(1996, 2, 28, 21, 30));
+  const std::vector<TStoreMessage> messages = {
+      {.number = 1, .handle = "たろう", .subject = "おすすめソフト", .body = "便利なソフトを教えてください。", .date = "96/02/10 20:00"},
+      {.number = 2, .id = "DEF05678", .handle = "はなこ", .subject = "Re:おすすめソフト", .body = "TOOL.LZH です。", .commentOn = 1,
+       .date = "96/02/11 21:00"},
+      {.number = 3, .id = "GHI09876", .handle = "じろう", .subject = "Re:おすすめソフト", .body = "EDIT.LZH もどうぞ。", .commentOn = 1,
+       .date = "96/02/12 22:00"}};
+  const std::string body = testsupport::ReadBytes(store.WriteMessages("FPC/FPC.M03", testsupport::TArea::Mes, messages));
+  std::string title;
+  for (const TStoreMessage& m : messages) {
+    const std::string header = testsupport::HeaderLine(testsupport::TArea::Mes, m);
+    title += header + "\n" + std::to_string(m.commentOn) + "\n" + std::to_string(body.find(header + "\r\n")) + "\n";
+  }
+  store.File("FPC/FPC.T03", title);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +131,7 @@ int main(int argc, char** argv) {
   if (fs::exists(home / "MOKTUR.INI")) return 0;  // made once; the member's changes stay
   fs::create_directories(home / "mok");
   WriteStore(home);
+  WriteLastMonth(home);
   WriteSettings(home);
   std::printf("demo home made in %s\n", home.string().c_str());
   return 0;
