@@ -304,7 +304,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextArchiveCount, "件の発言があります。"},
     {msg::kTextScanNotFound, "見つかりませんでした。"},
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
-    {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
     {msg::kTextPatrolDone, "巡回を終えました。"},
     {msg::kTextPatrolStopped, "巡回を中止しました。"},
     {msg::kTextConnecting, "接続しています: "},

@@ -296,7 +296,6 @@ enum Text : int {
   kTextArchiveCount = 1009,       // the log's message count (the count precedes)
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
-  kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   // The built-in engine's patrol.
   kTextPatrolDone = 1100,        // the patrol ended well
   kTextPatrolStopped = 1101,     // the member stopped the patrol
