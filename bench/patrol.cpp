@@ -72,8 +72,20 @@ class TPatrolBench {
       server.Run(&never);
       std::_Exit(0);
     }
+    Patrol();
+    transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
+    StartRaw();
+  }
+
+  // One patrol into a store folder of its own; its time in seconds, or a negative value when it did
+  // not end well. Only the patrol is timed: writing the patrol file and making the folder are not.
+  // Each run gets a new folder and none is removed until the end, because removing thousands of
+  // files just before makes the file system's inode allocation slow for the next run's new files.
+  double Patrol() {
+    const std::filesystem::path log = dir_.path() / ("log" + std::to_string(runs_++));
+    std::filesystem::create_directories(log);
     // Every room's titles from the first ("RC 1") and their bodies: each patrol fetches the same.
-    std::string patrol = (dir_.path() / "log").string() + "\r\n\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n"
+    std::string patrol = log.string() + "\r\n\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n"
                          "*EXPERT\r\n*MREAD\r\n*ID1\r\n";
     for (int f = 1; f <= kForums; ++f) {
       char code[16];
@@ -85,26 +97,20 @@ class TPatrolBench {
       patrol += "*END\r\n";
     }
     testsupport::WriteBytes(dir_.path() / "mok" / "ttlmok", patrol);
-    Patrol();
-    transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
-    StartRaw();
-  }
-
-  // One patrol into an empty store; false when it did not end well.
-  bool Patrol() {
-    std::filesystem::remove_all(dir_.path() / "log");
-    std::filesystem::create_directories(dir_.path() / "log");
     engine::TPatrolConfig c;
     c.patrolFile = (dir_.path() / "mok" / "ttlmok.").string();
     c.mokDirectory = (dir_.path() / "mok").string();
-    c.logPath = (dir_.path() / "log").string();
+    c.logPath = log.string();
     c.recordFolder = dir_.path().string();
     c.transcriptPath = (dir_.path() / "scroll.txt").string();
     c.members[0] = {"MOK00001", "mokpass1"};
     c.address = "127.0.0.1:" + std::to_string(service_.port);
     c.updateEngineIni = false;
     engine::TPatrolCore core(std::move(c));
-    return engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
+    const double start = NowSeconds();
+    const bool done = engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
+    const double spent = NowSeconds() - start;
+    return done ? spent : -1;
   }
 
   std::size_t RawPush() const {
@@ -146,6 +152,7 @@ class TPatrolBench {
   TChild service_;
   TChild raw_;
   std::string transcript_;
+  int runs_ = 0;
 };
 
 TPatrolBench& Bench() {
@@ -169,9 +176,9 @@ void BM_CoursePatrol(benchmark::State& state) {
   const double raw = (NowSeconds() - rawStart) / kRawRuns;
   double spent = 0;
   for (auto _ : state) {
-    const double start = NowSeconds();
-    if (!bench.Patrol()) state.SkipWithError("the patrol did not end well");
-    spent += NowSeconds() - start;
+    const double patrol = bench.Patrol();
+    if (patrol < 0) state.SkipWithError("the patrol did not end well");
+    spent += patrol;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bench.Bytes() * state.iterations()));
   if (state.iterations() > 0 && raw > 0)

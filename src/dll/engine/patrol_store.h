@@ -58,6 +58,8 @@ class TPatrolStore {
 
  private:
   bool EnsureForumFolder(const std::string& code);
+  // AppendLines for bytes already joined: one write, cut back on failure.
+  bool AppendBytes(const std::string& dosPath, const std::string& bytes);
 
   std::string logPath_;
   std::string downloadPath_;
