@@ -1,7 +1,8 @@
 // Speed of a whole patrol: a course of 50 forums x 5 rooms x 100 messages (titles and bodies of every
 // room, through the patrol core and the engine's socket, into the store) against the service
 // stand-in on loopback, and against pushing the same bytes through one loopback socket (the limit).
-// The patrol's counter x_raw is its time as a multiple of the raw push, measured beside it.
+// The patrol's counter x_raw is its time as a multiple of the raw push (the fastest of several),
+// measured beside it; patrol_ms and raw_ms are the two times.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -170,10 +171,16 @@ BENCHMARK(BM_RawLoopbackSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_CoursePatrol(benchmark::State& state) {
   TPatrolBench& bench = Bench();
-  const double rawStart = NowSeconds();
-  constexpr int kRawRuns = 5;
-  for (int i = 0; i < kRawRuns; ++i) bench.RawPush();
-  const double raw = (NowSeconds() - rawStart) / kRawRuns;
+  // The limit is the fastest of several raw pushes: a single one swings with where the scheduler
+  // puts the two ends, which would make the ratio swing with it.
+  constexpr int kRawRuns = 9;
+  double raw = 0;
+  for (int i = 0; i < kRawRuns; ++i) {
+    const double start = NowSeconds();
+    bench.RawPush();
+    const double one = NowSeconds() - start;
+    if (i == 0 || one < raw) raw = one;
+  }
   double spent = 0;
   for (auto _ : state) {
     const double patrol = bench.Patrol();
@@ -183,6 +190,8 @@ void BM_CoursePatrol(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(bench.Bytes() * state.iterations()));
   if (state.iterations() > 0 && raw > 0)
     state.counters["x_raw"] = spent / static_cast<double>(state.iterations()) / raw;
+  if (state.iterations() > 0) state.counters["patrol_ms"] = spent * 1000 / static_cast<double>(state.iterations());
+  state.counters["raw_ms"] = raw * 1000;
   state.counters["patrol_bytes"] = static_cast<double>(bench.Bytes());
 }
 BENCHMARK(BM_CoursePatrol)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -97,6 +97,20 @@ bool TPatrolStore::EnsureForumFolder(const std::string& code) {
   return logstore::IsValidForumCode(code) && MakeSubdirectory(code, logPath_);
 }
 
+bool TPatrolStore::ForumFolderReady(const std::string& code) {
+  if (forumFolders_.count(code) != 0) return true;
+  if (!EnsureForumFolder(code)) return false;
+  forumFolders_.insert(code);
+  return true;
+}
+
+bool TPatrolStore::AppendInForum(const std::string& code, const std::string& dosPath, const std::string& bytes) {
+  if (AppendBytes(dosPath, bytes)) return true;
+  // The folder may have gone since it was seen: it is made again and the append tried once more.
+  forumFolders_.erase(code);
+  return EnsureForumFolder(code) && AppendBytes(dosPath, bytes);
+}
+
 bool TPatrolStore::AppendForumPage(const std::string& code, const std::vector<std::string>& lines) {
   if (!logstore::IsValidForumCode(code)) return false;
   std::vector<std::string> page = {"GO " + code};
@@ -113,8 +127,8 @@ bool TPatrolStore::AppendTitles(const std::string& code, int room, const std::ve
     }
   }
   if (entries.empty()) return true;
-  return EnsureForumFolder(code) && logstore::IsValidRoom(room) &&
-         AppendBytes(logstore::RoomFilePath(logPath_, code, 'R', room), entries);
+  return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
+         AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'R', room), entries);
 }
 
 bool TPatrolStore::AppendBodies(const std::string& code, int room, const std::vector<std::vector<std::string>>& messages) {
@@ -131,8 +145,8 @@ bool TPatrolStore::AppendBodies(const std::string& code, int room, const std::ve
       bytes += "\r\n";
     }
   }
-  return EnsureForumFolder(code) && logstore::IsValidRoom(room) &&
-         AppendBytes(logstore::RoomFilePath(logPath_, code, 'M', room), bytes);
+  return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
+         AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'M', room), bytes);
 }
 
 bool TPatrolStore::AppendLibraryList(const std::string& code, const std::vector<std::string>& lines) {
