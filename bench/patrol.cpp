@@ -2,7 +2,8 @@
 // room, through the patrol core and the engine's socket, into the store) against the service
 // stand-in on loopback, and against pushing the same bytes through one loopback socket (the limit).
 // The patrol's counter x_raw is its time as a multiple of the raw push (the fastest of several),
-// measured beside it; patrol_ms and raw_ms are the two times.
+// measured beside it; patrol_ms and raw_ms are the two times, engine_cpu_ms and service_cpu_ms the
+// processor time each side spent in a patrol (they take turns, so they add up to most of it).
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -34,6 +35,12 @@ constexpr int kMessages = 100;
 double NowSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double CpuSeconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
@@ -109,10 +116,18 @@ class TPatrolBench {
     c.updateEngineIni = false;
     engine::TPatrolCore core(std::move(c));
     const double start = NowSeconds();
+    const double engineStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double serviceStart = ServiceCpuSeconds();
     const bool done = engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
     const double spent = NowSeconds() - start;
+    engineCpu_ += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - engineStart;
+    serviceCpu_ += ServiceCpuSeconds() - serviceStart;
     return done ? spent : -1;
   }
+  // CPU seconds the engine (this process) and the stand-in spent in the patrols so far.
+  double EngineCpu() const { return engineCpu_; }
+  double ServiceCpu() const { return serviceCpu_; }
+  void ResetCpu() { engineCpu_ = serviceCpu_ = 0; }
 
   std::size_t RawPush() const {
     testsupport::TServiceClient client;
@@ -154,6 +169,13 @@ class TPatrolBench {
   TChild raw_;
   std::string transcript_;
   int runs_ = 0;
+  double engineCpu_ = 0;
+  double serviceCpu_ = 0;
+
+  double ServiceCpuSeconds() const {
+    clockid_t clock;
+    return ::clock_getcpuclockid(service_.pid, &clock) == 0 ? CpuSeconds(clock) : 0;
+  }
 };
 
 TPatrolBench& Bench() {
@@ -182,6 +204,7 @@ void BM_CoursePatrol(benchmark::State& state) {
     if (i == 0 || one < raw) raw = one;
   }
   double spent = 0;
+  bench.ResetCpu();
   for (auto _ : state) {
     const double patrol = bench.Patrol();
     if (patrol < 0) state.SkipWithError("the patrol did not end well");
@@ -192,6 +215,11 @@ void BM_CoursePatrol(benchmark::State& state) {
     state.counters["x_raw"] = spent / static_cast<double>(state.iterations()) / raw;
   if (state.iterations() > 0) state.counters["patrol_ms"] = spent * 1000 / static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw * 1000;
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_cpu_ms"] = bench.EngineCpu() * 1000 / n;
+    state.counters["service_cpu_ms"] = bench.ServiceCpu() * 1000 / n;
+  }
   state.counters["patrol_bytes"] = static_cast<double>(bench.Bytes());
 }
 BENCHMARK(BM_CoursePatrol)->Unit(benchmark::kMillisecond)->Iterations(3);
