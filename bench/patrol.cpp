@@ -1,7 +1,9 @@
 // Speed of a whole patrol: a course of 50 forums x 5 rooms x 100 messages (titles and bodies of every
 // room, through the patrol core and the engine's socket, into the store) against the service
 // stand-in on loopback, and against pushing the same bytes through one loopback socket (the limit).
-// The patrol's counter x_raw is its time as a multiple of the raw push, measured beside it.
+// The patrol's counter x_raw is its time as a multiple of the raw push (the fastest of several),
+// measured beside it; patrol_ms and raw_ms are the two times, engine_cpu_ms and service_cpu_ms the
+// processor time each side spent in a patrol (they take turns, so they add up to most of it).
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -33,6 +35,12 @@ constexpr int kMessages = 100;
 double NowSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double CpuSeconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
@@ -72,8 +80,20 @@ class TPatrolBench {
       server.Run(&never);
       std::_Exit(0);
     }
+    Patrol();
+    transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
+    StartRaw();
+  }
+
+  // One patrol into a store folder of its own; its time in seconds, or a negative value when it did
+  // not end well. Only the patrol is timed: writing the patrol file and making the folder are not.
+  // Each run gets a new folder and none is removed until the end, because removing thousands of
+  // files just before makes the file system's inode allocation slow for the next run's new files.
+  double Patrol() {
+    const std::filesystem::path log = dir_.path() / ("log" + std::to_string(runs_++));
+    std::filesystem::create_directories(log);
     // Every room's titles from the first ("RC 1") and their bodies: each patrol fetches the same.
-    std::string patrol = (dir_.path() / "log").string() + "\r\n\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n"
+    std::string patrol = log.string() + "\r\n\r\n*HPLIST\r\n*END\r\n*PATIOLIST\r\n*END\r\n"
                          "*EXPERT\r\n*MREAD\r\n*ID1\r\n";
     for (int f = 1; f <= kForums; ++f) {
       char code[16];
@@ -85,27 +105,29 @@ class TPatrolBench {
       patrol += "*END\r\n";
     }
     testsupport::WriteBytes(dir_.path() / "mok" / "ttlmok", patrol);
-    Patrol();
-    transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
-    StartRaw();
-  }
-
-  // One patrol into an empty store; false when it did not end well.
-  bool Patrol() {
-    std::filesystem::remove_all(dir_.path() / "log");
-    std::filesystem::create_directories(dir_.path() / "log");
     engine::TPatrolConfig c;
     c.patrolFile = (dir_.path() / "mok" / "ttlmok.").string();
     c.mokDirectory = (dir_.path() / "mok").string();
-    c.logPath = (dir_.path() / "log").string();
+    c.logPath = log.string();
     c.recordFolder = dir_.path().string();
     c.transcriptPath = (dir_.path() / "scroll.txt").string();
     c.members[0] = {"MOK00001", "mokpass1"};
     c.address = "127.0.0.1:" + std::to_string(service_.port);
     c.updateEngineIni = false;
     engine::TPatrolCore core(std::move(c));
-    return engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
+    const double start = NowSeconds();
+    const double engineStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double serviceStart = ServiceCpuSeconds();
+    const bool done = engine::RunPatrol(core, {"127.0.0.1", service_.port}) == engine::TPatrolEnd::Done;
+    const double spent = NowSeconds() - start;
+    engineCpu_ += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - engineStart;
+    serviceCpu_ += ServiceCpuSeconds() - serviceStart;
+    return done ? spent : -1;
   }
+  // CPU seconds the engine (this process) and the stand-in spent in the patrols so far.
+  double EngineCpu() const { return engineCpu_; }
+  double ServiceCpu() const { return serviceCpu_; }
+  void ResetCpu() { engineCpu_ = serviceCpu_ = 0; }
 
   std::size_t RawPush() const {
     testsupport::TServiceClient client;
@@ -146,6 +168,14 @@ class TPatrolBench {
   TChild service_;
   TChild raw_;
   std::string transcript_;
+  int runs_ = 0;
+  double engineCpu_ = 0;
+  double serviceCpu_ = 0;
+
+  double ServiceCpuSeconds() const {
+    clockid_t clock;
+    return ::clock_getcpuclockid(service_.pid, &clock) == 0 ? CpuSeconds(clock) : 0;
+  }
 };
 
 TPatrolBench& Bench() {
@@ -163,19 +193,33 @@ BENCHMARK(BM_RawLoopbackSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_CoursePatrol(benchmark::State& state) {
   TPatrolBench& bench = Bench();
-  const double rawStart = NowSeconds();
-  constexpr int kRawRuns = 5;
-  for (int i = 0; i < kRawRuns; ++i) bench.RawPush();
-  const double raw = (NowSeconds() - rawStart) / kRawRuns;
-  double spent = 0;
-  for (auto _ : state) {
+  // The limit is the fastest of several raw pushes: a single one swings with where the scheduler
+  // puts the two ends, which would make the ratio swing with it.
+  constexpr int kRawRuns = 9;
+  double raw = 0;
+  for (int i = 0; i < kRawRuns; ++i) {
     const double start = NowSeconds();
-    if (!bench.Patrol()) state.SkipWithError("the patrol did not end well");
-    spent += NowSeconds() - start;
+    bench.RawPush();
+    const double one = NowSeconds() - start;
+    if (i == 0 || one < raw) raw = one;
+  }
+  double spent = 0;
+  bench.ResetCpu();
+  for (auto _ : state) {
+    const double patrol = bench.Patrol();
+    if (patrol < 0) state.SkipWithError("the patrol did not end well");
+    spent += patrol;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bench.Bytes() * state.iterations()));
   if (state.iterations() > 0 && raw > 0)
     state.counters["x_raw"] = spent / static_cast<double>(state.iterations()) / raw;
+  if (state.iterations() > 0) state.counters["patrol_ms"] = spent * 1000 / static_cast<double>(state.iterations());
+  state.counters["raw_ms"] = raw * 1000;
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_cpu_ms"] = bench.EngineCpu() * 1000 / n;
+    state.counters["service_cpu_ms"] = bench.ServiceCpu() * 1000 / n;
+  }
   state.counters["patrol_bytes"] = static_cast<double>(bench.Bytes());
 }
 BENCHMARK(BM_CoursePatrol)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -186,8 +186,8 @@ std::optional<TForumInfo> TContent::Forum(std::string_view code) const {
   return f;
 }
 
-std::vector<TRecord> TContent::Room(const std::string& code, int room) const {
-  if (!logstore::IsValidForumCode(code) || !logstore::IsValidRoom(room)) return {};
+const std::vector<TRecord>& TContent::Room(const std::string& code, int room) const {
+  if (!logstore::IsValidForumCode(code) || !logstore::IsValidRoom(room)) return noRecords_;
   return CachedRecords(RoomFile(code, room));
 }
 

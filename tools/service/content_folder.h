@@ -77,8 +77,9 @@ class TContent {
   std::optional<TAccount> Account(std::string_view id) const;
   std::optional<TForumInfo> Forum(std::string_view code) const;
 
-  // Messages of a room (1-20) or the board (21), cancelled ones included, in file order.
-  std::vector<TRecord> Room(const std::string& code, int room) const;
+  // Messages of a room (1-20) or the board (21), cancelled ones included, in file order. The
+  // reference stays good until the room is read again or written.
+  const std::vector<TRecord>& Room(const std::string& code, int room) const;
   // Stores a new message: number = the room's largest + 1, date = now. Returns it, or nullopt when it
   // could not be written.
   std::optional<TRecord> Post(const std::string& code, int room, TRecord message);
@@ -115,6 +116,7 @@ class TContent {
   std::filesystem::path root_;
   mutable std::map<std::string, TCachedFile<std::vector<TRecord>>> records_;
   mutable std::map<std::string, TCachedFile<TIdLines>> idLines_;
+  const std::vector<TRecord> noRecords_;  // the room of a bad code or number
 };
 
 // "YY/MM/DD HH:MM" of now, local time.

@@ -188,6 +188,10 @@ void TServer::Receive(TConnection& c) {
       c.session->Input(line);
       Queue(c, c.session->TakeOutput(), NowMs() + static_cast<std::uint64_t>(c.delayMs));
       if (c.session->Ended()) c.closeWhenSent = true;
+      // Each answer goes out as soon as it is made, so that the client reads it while the next
+      // line is worked on.
+      Send(c);
+      if (c.fd < 0) return;
     }
     c.input.erase(0, start);
     if (c.input.size() > c.maxLine) {

@@ -102,10 +102,30 @@ std::string TSession::TakeOutput() {
   return out;
 }
 
-void TSession::Line(std::string text) { pending_.push_back({std::move(text), false}); }
+bool TSession::Direct() const { return pending_.empty() && !paused_ && (!Novice() || settings_.pageLines <= 0); }
+
+void TSession::Line(std::string text) {
+  if (Direct()) {
+    AppendLine(text);
+    return;
+  }
+  pending_.push_back({std::move(text), false});
+}
 
 void TSession::Lines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) Line(line);
+  for (const std::string& line : lines) {
+    if (Direct()) {
+      AppendLine(line);
+    } else {
+      Line(line);
+    }
+  }
+}
+
+void TSession::AppendLine(std::string_view text) {
+  out_ += text;
+  out_ += "\r\n";
+  ++linesSincePrompt_;
 }
 
 void TSession::RawPrompt(std::string_view prompt) {
@@ -142,8 +162,7 @@ void TSession::Pump() {
         paused_ = true;
         return;
       }
-      out_ += item.text + "\r\n";
-      ++linesSincePrompt_;
+      AppendLine(item.text);
     }
     pending_.pop_front();
   }
@@ -265,7 +284,7 @@ void TSession::EnterForum(const std::string& code) {
 void TSession::RoomList() {
   Line(std::string(logstore::kRoomListHeader));
   for (const auto& [room, name] : forum_.rooms) {
-    const std::vector<TRecord> records = content_.Room(forum_.code, room);
+    const std::vector<TRecord>& records = content_.Room(forum_.code, room);
     const int seen = content_.Unread(forum_.code, account_.id, room);
     int count = 0;
     int unread = 0;
@@ -432,7 +451,7 @@ void TSession::RoomCommand(const std::string& word, const std::string& rest) {
 }
 
 void TSession::Titles(const std::string& rest) {
-  const std::vector<TRecord> records = content_.Room(forum_.code, CurrentRoom());
+  const std::vector<TRecord>& records = content_.Room(forum_.code, CurrentRoom());
   int from = content_.Unread(forum_.code, account_.id, CurrentRoom()) + 1;
   auto [word, number] = SplitCommand(rest);
   if (word == "RC" && !ParseNumber(number, from)) {
@@ -461,7 +480,7 @@ void TSession::Read(const std::string& rest) {
     Line("RD には発言番号を 1,3,5-9 のように指定してください");
     return;
   }
-  const std::vector<TRecord> records = content_.Room(forum_.code, CurrentRoom());
+  const std::vector<TRecord>& records = content_.Room(forum_.code, CurrentRoom());
   const int newest = Newest(records);
   std::vector<const TRecord*> found;
   std::vector<int> missing;

@@ -60,6 +60,10 @@ class TSession {
   bool Novice() const { return !account_.expert; }
   void Line(std::string text);
   void Lines(const std::vector<std::string>& lines);
+  // True while a line can go out at once: nothing waits before it and no page can end (an expert
+  // session, or no paging). Saves queueing every line of a long answer.
+  bool Direct() const;
+  void AppendLine(std::string_view text);
   // The prompt of the level the session is at (the forum prompt after its title line).
   void Prompt();
   void RawPrompt(std::string_view prompt);

@@ -13,8 +13,10 @@ bool AtLineStart(const std::string& s, std::size_t at) { return at == 0 || s[at 
 // The prompt that begins at `at` ("" for none); "more>" is not an ending prompt.
 std::string_view PromptAt(const std::string& s, std::size_t at) {
   const std::string_view rest(s.data() + at, s.size() - at);
+  if (rest.empty()) return {};
+  // Most lines start with no prompt's first byte: a byte test before each comparison.
   for (std::string_view p : dialect::kPrompts)
-    if (p != dialect::kMorePrompt && rest.starts_with(p)) return p;
+    if (p.front() == rest.front() && p != dialect::kMorePrompt && rest.starts_with(p)) return p;
   return {};
 }
 

@@ -74,11 +74,15 @@ TPatrolStore::TPatrolStore(std::string logPath, std::string downloadPath)
 
 bool TPatrolStore::AppendLines(const std::string& dosPath, const std::vector<std::string>& lines) {
   if (lines.empty()) return true;
+  return AppendBytes(dosPath, Joined(lines));
+}
+
+bool TPatrolStore::AppendBytes(const std::string& dosPath, const std::string& bytes) {
   dosfs::TFile out = dosfs::TFile::Open(dosPath, "ab");
   if (!out.IsOpen()) return false;
   out.Seek(0, SEEK_END);
   const long before = out.Tell();
-  const bool ok = out.Write(Joined(lines)) && out.Flush();
+  const bool ok = out.Write(bytes) && out.Flush();
   if (!ok && before >= 0) {
     // Cut back to the old end: a message is in the file whole or not at all.
     if (::ftruncate(::fileno(out.Stream()), before) != 0) {
@@ -93,6 +97,20 @@ bool TPatrolStore::EnsureForumFolder(const std::string& code) {
   return logstore::IsValidForumCode(code) && MakeSubdirectory(code, logPath_);
 }
 
+bool TPatrolStore::ForumFolderReady(const std::string& code) {
+  if (forumFolders_.count(code) != 0) return true;
+  if (!EnsureForumFolder(code)) return false;
+  forumFolders_.insert(code);
+  return true;
+}
+
+bool TPatrolStore::AppendInForum(const std::string& code, const std::string& dosPath, const std::string& bytes) {
+  if (AppendBytes(dosPath, bytes)) return true;
+  // The folder may have gone since it was seen: it is made again and the append tried once more.
+  forumFolders_.erase(code);
+  return EnsureForumFolder(code) && AppendBytes(dosPath, bytes);
+}
+
 bool TPatrolStore::AppendForumPage(const std::string& code, const std::vector<std::string>& lines) {
   if (!logstore::IsValidForumCode(code)) return false;
   std::vector<std::string> page = {"GO " + code};
@@ -101,20 +119,34 @@ bool TPatrolStore::AppendForumPage(const std::string& code, const std::vector<st
 }
 
 bool TPatrolStore::AppendTitles(const std::string& code, int room, const std::vector<std::string>& lines) {
-  std::vector<std::string> entries;
-  for (const std::string& line : lines)
-    if (EntryNumber(line) > 0) entries.push_back(line);
+  std::string entries;
+  for (const std::string& line : lines) {
+    if (EntryNumber(line) > 0) {
+      entries += line;
+      entries += "\r\n";
+    }
+  }
   if (entries.empty()) return true;
-  return EnsureForumFolder(code) && logstore::IsValidRoom(room) &&
-         AppendLines(logstore::RoomFilePath(logPath_, code, 'R', room), entries);
+  return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
+         AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'R', room), entries);
 }
 
 bool TPatrolStore::AppendBodies(const std::string& code, int room, const std::vector<std::vector<std::string>>& messages) {
-  std::vector<std::string> lines;
-  for (const auto& m : messages) lines.insert(lines.end(), m.begin(), m.end());
-  if (lines.empty()) return true;
-  return EnsureForumFolder(code) && logstore::IsValidRoom(room) &&
-         AppendLines(logstore::RoomFilePath(logPath_, code, 'M', room), lines);
+  // The messages' lines joined at once, without a copy of every line first.
+  std::size_t size = 0;
+  for (const auto& m : messages)
+    for (const std::string& line : m) size += line.size() + 2;
+  if (size == 0) return true;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& m : messages) {
+    for (const std::string& line : m) {
+      bytes += line;
+      bytes += "\r\n";
+    }
+  }
+  return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
+         AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'M', room), bytes);
 }
 
 bool TPatrolStore::AppendLibraryList(const std::string& code, const std::vector<std::string>& lines) {

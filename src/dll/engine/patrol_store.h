@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,16 @@ class TPatrolStore {
 
  private:
   bool EnsureForumFolder(const std::string& code);
+  // AppendLines for bytes already joined: one write, cut back on failure.
+  bool AppendBytes(const std::string& dosPath, const std::string& bytes);
+  // The forum's folder, looked for once a patrol (a title list and a body file per room).
+  bool ForumFolderReady(const std::string& code);
+  // AppendBytes into the forum's folder, making the folder again should it have gone.
+  bool AppendInForum(const std::string& code, const std::string& dosPath, const std::string& bytes);
 
   std::string logPath_;
   std::string downloadPath_;
+  std::set<std::string> forumFolders_;  // forum folders known to be there
 };
 
 }  // namespace engine

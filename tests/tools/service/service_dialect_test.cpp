@@ -330,4 +330,25 @@ TEST(ServicePaging, NoviceMembersGetMorePromptsThatAnyLineAnswers) {
   EXPECT_EQ(LinesOf(page).size(), 3u);    // that line and the last two titles
 }
 
+TEST(ServicePaging, AnExpertIsNeverPagedUntilTheSessionTurnsNovice) {
+  TTempDir dir;
+  const std::string content = servicetest::MakeContent(dir, 12);
+  ASSERT_TRUE(service::WriteFileBytes(std::filesystem::path(content) / "service.ini", "[service]\r\npage_lines=10\r\n"));
+  TServiceProcess service(MOKTUR_SERVICE_PROGRAM, content);
+  TServiceClient client;
+  ASSERT_TRUE(LogIn(client, service.Port()));
+  client.Command("GO FG001", "FORUM>");
+  client.Command("MES 1", "CCS(P)>");
+  std::string page = client.Command("TI RC 1", "CCS(P)>");
+  EXPECT_EQ(LinesOf(page).size(), 13u);  // the echo and all twelve titles at once
+  EXPECT_FALSE(Has(page, "more>"));
+  client.Command("E", "FORUM>");
+  client.Command("E", "TOP>");
+  client.Command("EXPERT OFF", "TOP>");
+  client.Command("GO FG001", "FORUM>");
+  client.Command("MES 1", "CCS(N)>");
+  page = client.Command("TI RC 1", "more>");
+  EXPECT_EQ(LinesOf(page).size(), 11u);  // the echo and ten titles
+}
+
 }  // namespace
