@@ -18,8 +18,11 @@ void AddBrowserWindows(TWindowMakers& makers) {
   });
   makers.Add(TWindowKind::Reader, [&makers](const TWindowRequest& request, TInitial& settings, TCominit& com) {
     TReaderArgs args;
+    args.forumIndex = request.index;
+    args.roomPath = request.roomPath;
     args.caption = request.title;
     args.area = request.area;
+    args.offsets = request.offsets;
     args.readerFile = request.path;
     return std::make_unique<TBrowseDialog>(request.parent, request.templateRef, settings, std::move(args),
                                            TWindowOpener{&makers, &com});

@@ -81,7 +81,9 @@ void TBroListDialog::FindSenders() {
     request.parent = this;
     request.templateRef = *variant;
     request.mainList = &list_;
+    request.area = area_;
     if (std::unique_ptr<owl::TDialog> search = opener_.Make(request, settings_)) search->Execute();
+    lastSelection_ = list_.GetSelCount();
     return;
   }
   std::vector<std::string> ids;

@@ -49,9 +49,9 @@ void TBrowseDialog::TrackSelection() {
   const int count = list.GetCount();
   lines.reserve(static_cast<std::size_t>(std::max(0, count)));
   for (int i = 0; i < count; ++i) lines.push_back(list.GetString(i));
-  if (RunLineAction(lines, list.GetSelIndexes(), settings_.mokpath, *this) == TLineAction::MokFailed) {
-    ErrorBox(msg::kErrorMokFile);
-  }
+  const TLineAction action = RunLineAction(lines, list.GetSelIndexes(), settings_.mokpath, *this);
+  if (action == TLineAction::MokFailed) ErrorBox(msg::kErrorMokFile);
+  if (action == TLineAction::LinkRefused) ErrorBox(msg::kErrorLinkRefused);
   const int selected = list.GetSelCount();
   const int caret = list.GetCaretIndex();
   if (selected > knownSelection_) {

@@ -8,10 +8,10 @@
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 #include "settings/member_id.h"
+#include "store/mail_group_file.h"
 
 namespace {
 
-constexpr std::size_t kNameColumn = 21;
 constexpr std::string_view kBookStart = "!@#";
 constexpr int kLinesAfterStart = 5;
 
@@ -55,14 +55,6 @@ std::optional<TSenderPair> SenderOf(std::string_view area, std::string_view text
   return std::nullopt;
 }
 
-bool ReadAll(const std::string& path, std::string& bytes) {
-  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
-  if (!in) return false;
-  char buffer[8192];
-  std::size_t n;
-  while ((n = in.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
-  return true;
-}
 
 }  // namespace
 
@@ -92,43 +84,20 @@ TSenders CollectSenders(std::string_view area, const std::vector<std::string>& t
   return senders;
 }
 
-std::string AddressBookLine(std::string_view name, std::string_view id) {
-  std::string line(cp932::SafeCut(name, kNameColumn - 1));
-  line.resize(kNameColumn, ' ');
-  line.append(id);
-  return line;
-}
+std::string AddressBookLine(std::string_view name, std::string_view id) { return mailgroup::MakeEntry(name, id); }
 
 TRegisterStatus AddToAddressBook(std::string_view logpath, const std::string& groupFile,
                                  const std::vector<TSenderPair>& pairs) {
-  const std::string work = dosfs::Join(logpath, "_idsrc.tmp");
-  const std::string old = dosfs::Join(logpath, "deleted.def");
-  std::string book;
-  if (!ReadAll(groupFile, book)) return TRegisterStatus::GroupFailed;
-  // New lines end as the book's own lines do.
-  const std::string end = book.find("\r\n") != std::string::npos || book.empty() ? "\r\n" : "\n";
-  if (!book.empty() && book.back() != '\n') book += end;
-  for (const TSenderPair& pair : pairs) book += AddressBookLine(pair.name, pair.id) + end;
-  {
-    dosfs::TFile out = dosfs::TFile::Open(work, "wb");
-    if (!out) return TRegisterStatus::WorkFailed;
-    const bool written = out.Write(book);
-    if (!out.Close() || !written) {
-      dosfs::Remove(work);
-      return TRegisterStatus::WorkFailed;
-    }
+  std::vector<mailgroup::TAddress> addresses;
+  for (const TSenderPair& pair : pairs) addresses.push_back({pair.name, pair.id});
+  switch (mailgroup::RegisterAddresses(logpath, groupFile, addresses)) {
+    case mailgroup::TAppendStatus::Appended: return TRegisterStatus::Ok;
+    case mailgroup::TAppendStatus::GroupOpenFailed: return TRegisterStatus::GroupFailed;
+    case mailgroup::TAppendStatus::RenameFailed: return TRegisterStatus::ReplaceFailed;
+    case mailgroup::TAppendStatus::BadAddress:  // the senders were checked when they were collected
+    case mailgroup::TAppendStatus::SwapFailed: break;
   }
-  dosfs::Remove(old);
-  if (dosfs::Rename(groupFile, old) != dosfs::Error::None) {
-    dosfs::Remove(work);
-    return TRegisterStatus::ReplaceFailed;
-  }
-  if (dosfs::Rename(work, groupFile) != dosfs::Error::None) {
-    dosfs::Rename(old, groupFile);
-    dosfs::Remove(work);
-    return TRegisterStatus::ReplaceFailed;
-  }
-  return TRegisterStatus::Ok;
+  return TRegisterStatus::WorkFailed;
 }
 
 std::optional<std::string> FindAddressLine(const std::vector<std::string>& groupFiles, std::string_view id) {
@@ -147,7 +116,7 @@ std::optional<std::string> FindAddressLine(const std::vector<std::string>& group
     for (int i = 0; i < kLinesAfterStart && ReadLine(in, line); ++i) {
     }
     while (ReadLine(in, line)) {
-      if (WordFrom(line, kNameColumn) == id && !id.empty()) return line;
+      if (WordFrom(line, mailgroup::kIdColumn) == id && !id.empty()) return line;
     }
   }
   return std::nullopt;

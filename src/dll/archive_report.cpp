@@ -18,11 +18,11 @@ std::string Files(const std::vector<std::string>& files) {
 std::string Cause(const archive::TArchiveProblem& p, const Message& texts) {
   using W = archive::TArchiveProblem::What;
   switch (p.what) {
-    case W::CannotRead: return texts.GetError(3);
+    case W::CannotRead: return texts.GetError(msg::kErrorCannotOpenFile);
     case W::NameTaken: return texts.GetError(msg::kErrorArchiveNameTaken);
     case W::CannotWrite:
     case W::CannotCommit:
-    case W::CannotRemove: return texts.GetError(69);
+    case W::CannotRemove: return texts.GetError(msg::kErrorCannotWriteFile);
   }
   return {};
 }

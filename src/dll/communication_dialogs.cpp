@@ -13,6 +13,7 @@
 #include "settings/initial.h"
 #include "settings/member_id.h"
 #include "settings/settings_values.h"
+#include "resources/message_ids.h"
 
 using namespace res::comdlg;
 
@@ -78,7 +79,7 @@ void TComSetDialog::CmOk() {
   const std::string id1 = Text(kId1);
   const std::string id2 = Text(kId2);
   if (!ValidId(id1) || !ValidId(id2)) {
-    Error(Texts().GetError(116), msg::kCaptionCaution);
+    Error(Texts().GetError(msg::kErrorIdSetName), msg::kCaptionCaution);
     return;
   }
   for (int field : {kPassword1, kPassword2}) {

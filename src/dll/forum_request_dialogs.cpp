@@ -1,6 +1,7 @@
 // The forum request dialogs and the registration of a divided forum's sub-forums.
 #include "dll/forum_request_dialogs.h"
 
+#include "dll/forum_code_check.h"
 #include "dll/service_blocks.h"
 #include "dll/service_dialogs.h"
 #include "helpers/file_ops.h"
@@ -11,6 +12,7 @@
 #include "resources/library_dialog_templates.h"
 #include "settings/initial.h"
 #include "store/log_store.h"
+#include "resources/message_ids.h"
 
 using namespace res::libdlg;
 
@@ -92,7 +94,7 @@ void TForumQuitDialog::CmOk() {
     Error(Texts().GetError(msg::kErrorForumCode), msg::kCaptionCaution);
     return;
   }
-  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(47), msg::kCaptionProgram)) return;
+  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(msg::kTextForumUnknown), msg::kCaptionProgram)) return;
   if (!Ask(code + "\n" + Texts().GetText(msg::kTextConfirmQuit), msg::kCaptionProgram)) return;
   if (Reserve(serviceblock::ForumQuit(code))) CloseWindow(owl::IDOK);
 }
@@ -130,7 +132,7 @@ void TChgHandleDialog::CmOk() {
     Error(Texts().GetError(msg::kErrorUnsafeText), msg::kCaptionCaution);
     return;
   }
-  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(47), msg::kCaptionProgram)) return;
+  if (!IsKnownForum(S(), code) && !Ask(Texts().GetText(msg::kTextForumUnknown), msg::kCaptionProgram)) return;
   if (Reserve(serviceblock::HandleChange(code, handle))) CloseWindow(owl::IDOK);
 }
 
@@ -173,7 +175,7 @@ void TDividedForumDialog::CmOk() {
   std::vector<std::string> codes;
   for (const std::string& word : SplitWords(Text(kList))) {
     const std::string code = ForumCode(word);
-    if (code.empty()) {
+    if (code.empty() || CheckForumCode(code) != TForumCodeCheck::Ok) {
       Error(Texts().GetError(msg::kErrorForumCode) + "\n" + word, msg::kCaptionCaution);
       return;
     }
@@ -181,29 +183,33 @@ void TDividedForumDialog::CmOk() {
   }
   if (codes.empty()) return;
   TInitial& s = S();
+  // The joins are reserved first: a forum enters the table only once its join is in the MOK file.
+  std::vector<std::string> fresh;
   std::string blocks;
-  std::string added;
   for (const std::string& code : codes) {
     if (IsKnownForum(s, code)) continue;
-    const int slot = s.ScanForum(code);
-    if (slot >= static_cast<int>(kForumCount)) {
-      Error(Texts().GetError(83), msg::kCaptionError);
+    if (s.ScanForum(code) + static_cast<int>(fresh.size()) >= static_cast<int>(kForumCount)) {
+      Error(Texts().GetError(msg::kErrorTableFull), msg::kCaptionError);
       break;
     }
-    TForum& f = s.forums[static_cast<std::size_t>(slot)];
-    f.Reset();
-    f.code = code;
-    f.title = Texts().GetCaption(12) + code;
-    MakeSubdirectory(code, s.logpath);
-    if (!WritePlaceholderMenu(s, code)) Error(Texts().GetError(msg::kErrorMokFile), msg::kCaptionError);
+    fresh.push_back(code);
     blocks += serviceblock::NewForum(code, HandleInUse(s));
-    added += " " + code;
   }
-  s.NewTitle();
   if (!blocks.empty() && TMokWriter(s.mokpath).Append(blocks) != TMokWriteStatus::Written) {
     Error(Texts().GetError(msg::kErrorMokFile), msg::kCaptionError);
     return;
   }
+  std::string added;
+  for (const std::string& code : fresh) {
+    TForum& f = s.forums[static_cast<std::size_t>(s.ScanForum(code))];
+    f.Reset();
+    f.code = code;
+    f.title = Texts().GetCaption(msg::kCaptionNewForumTitle) + code;
+    MakeSubdirectory(code, s.logpath);
+    if (!WritePlaceholderMenu(s, code)) Error(Texts().GetError(msg::kErrorCannotCreate), msg::kCaptionError);
+    added += " " + code;
+  }
+  s.NewTitle();
   if (!added.empty()) Notice(Texts().GetText(msg::kTextForumsRegistered) + added, msg::kCaptionForumRegistration);
   CloseWindow(owl::IDOK);
 }

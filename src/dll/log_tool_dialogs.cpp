@@ -20,6 +20,7 @@
 #include "store/archive_stage.h"
 #include "store/log_store.h"
 #include "store/month_archive.h"
+#include "resources/message_ids.h"
 
 using namespace res::libdlg;
 
@@ -122,7 +123,7 @@ void TMergeDialog::CmOk() {
     const std::string code = list.GetString(row);
     const std::string from = dosfs::Join(source, code);
     if (!MakeSubdirectory(code, s.logpath)) {
-      Error(Texts().GetError(2) + "\n" + logstore::ForumFolder(s.logpath, code), msg::kCaptionError);
+      Error(Texts().GetError(msg::kErrorCannotCreate) + "\n" + logstore::ForumFolder(s.logpath, code), msg::kCaptionError);
       return;
     }
     for (const char* pattern : {".m??", ".r??"}) {
@@ -130,7 +131,7 @@ void TMergeDialog::CmOk() {
         const std::string file = dosfs::Join(from, e.name);
         // A source goes only once its bytes are in the store.
         if (!AppendFileTo(file, dosfs::Join(logstore::ForumFolder(s.logpath, code), e.name))) {
-          Error(Texts().GetError(69) + "\n" + file, msg::kCaptionError);
+          Error(Texts().GetError(msg::kErrorCannotWriteFile) + "\n" + file, msg::kCaptionError);
           return;
         }
         if (s.mergelogdel) dosfs::Remove(file);
@@ -163,7 +164,7 @@ void TCutMailDialog::CmOk() {
   const std::string mail = dosfs::Join(base, "mail");
   const std::optional<std::string> bytes = archive::ReadWholeFile(mail);
   if (!bytes) {
-    Error(Texts().GetError(3) + "\n" + mail, msg::kCaptionError);
+    Error(Texts().GetError(msg::kErrorCannotOpenFile) + "\n" + mail, msg::kCaptionError);
     return;
   }
   s.cutmailetc = owl::TCheckBox(this, kList).GetCheck() == owl::TCheckBox::BF_CHECKED;
@@ -181,7 +182,7 @@ void TCutMailDialog::CmOk() {
     char name[24];
     std::snprintf(name, sizeof name, "mailid%02d.log", group);
     if (!AppendBytes(dosfs::Join(base, name), text)) {
-      Error(Texts().GetError(69) + "\n" + name, msg::kCaptionError);
+      Error(Texts().GetError(msg::kErrorCannotWriteFile) + "\n" + name, msg::kCaptionError);
       return;
     }
   }
@@ -213,13 +214,13 @@ void TConvertDialog::CmOk() {
   }
   const int room = std::atoi(Text(kField2).c_str());
   if (!logstore::IsValidRoom(room)) {
-    Error(Texts().GetError(98), msg::kCaptionCaution);
+    Error(Texts().GetError(msg::kErrorRoomNotGiven), msg::kCaptionCaution);
     return;
   }
   const std::string source = Text(kList);
   const std::optional<std::string> bytes = archive::ReadWholeFile(source);
   if (!bytes) {
-    Error(Texts().GetError(3) + "\n" + source, msg::kCaptionError);
+    Error(Texts().GetError(msg::kErrorCannotOpenFile) + "\n" + source, msg::kCaptionError);
     return;
   }
   const std::vector<std::string> messages = Messages(*bytes, archive::TLogKind::Mes);
@@ -232,7 +233,7 @@ void TConvertDialog::CmOk() {
   for (const std::string& m : messages) text += m;
   if (!MakeSubdirectory(forum, s.logpath) ||
       !AppendBytes(logstore::RoomFilePath(s.logpath, forum, 'M', room), text)) {
-    Error(Texts().GetError(69) + "\n" + logstore::RoomFilePath(s.logpath, forum, 'M', room), msg::kCaptionError);
+    Error(Texts().GetError(msg::kErrorCannotWriteFile) + "\n" + logstore::RoomFilePath(s.logpath, forum, 'M', room), msg::kCaptionError);
     return;
   }
   Notice(Texts().GetText(msg::kTextConverted) + std::to_string(messages.size()), msg::kCaptionProgram);

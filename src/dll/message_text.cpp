@@ -147,6 +147,10 @@ constexpr TEntry kErrors[] = {
     {msg::kErrorSupplementMok, "MOKファイルをオープン出来ません"},
     {msg::kErrorHighlight, "ハイライト指定に誤りがあります"},
     {msg::kErrorSupplementValues, "補足説明のフォーラムコードかライブラリ番号が正しくないため、予約できません。"},
+    {msg::kErrorLinkRefused, "リンクの内容が正しくないため、開けません。"},
+    {msg::kErrorJoinNoHandle, "ハンドルが設定されていないため、フォーラムへの入会を予約できません。"},
+    {msg::kErrorBoardMokOpen, "MOKファイルをオープン出来ません"},
+    {msg::kErrorBoardForumMissing, "掲示板（bbs）がフォーラムに登録されていないため、発言を予約できません。"},
 };
 
 constexpr TEntry kCaptions[] = {
@@ -190,6 +194,7 @@ constexpr TEntry kCaptions[] = {
     {msg::kCaptionWarning, "警告"},
     {msg::kCaptionBrowser, "ログブラウザ"},
     {msg::kCaptionNoFileName, "ファイル名検出失敗"},
+    {msg::kCaptionPatrolNow, "巡回します"},
 };
 
 // The page lines (14-16, 22, 23, 26) are compared whole with captured pages: they are the store's
@@ -298,7 +303,6 @@ constexpr TEntry kTexts[] = {
     {msg::kTextArchiveCount, "件の発言があります。"},
     {msg::kTextScanNotFound, "見つかりませんでした。"},
     {msg::kTextNothingToCancel, "取消を予約する自分の発言が選ばれていません。何も予約していません。"},
-    {msg::kTextTextSearchNotBuilt, "文字検索は、このバージョンではまだ使えません。"},
     {msg::kTextIdEntryNotBuilt, "ＩＤを入れての検索は、このバージョンではまだ使えません。行を選んでから検索してください。"},
     {msg::kTextPatrolDone, "巡回を終えました。"},
     {msg::kTextPatrolStopped, "巡回を中止しました。"},
@@ -321,6 +325,10 @@ constexpr TEntry kTexts[] = {
     {msg::kTextInetNoProfile, "インターネットのアドレスには会員情報取得を予約できないので、飛ばしました。その数: "},
     {msg::kTextEditMokLater, "後でMOKファイルを編集して下さい"},
     {msg::kTextFinderWritten, "ＭＯＫを作成しました"},
+    {msg::kTextBoardListFetch, "掲示板リストを取得します"},
+    {msg::kTextBoardListAgain, "巡回終了後、再度メニューを選択して下さい"},
+    {msg::kTextBoardMokWritten, "ＭＯＫを作成しました"},
+    {msg::kTextNothingMissing, "取得する記事はありません。"},
 };
 
 // Lookup needs each table sorted, and a number given twice would hide its second text.

@@ -8,6 +8,7 @@
 #include "settings/initial.h"
 #include "settings/member_id.h"
 #include "settings/settings_values.h"
+#include "resources/message_ids.h"
 
 using namespace res::comdlg;
 
@@ -68,7 +69,7 @@ void TSetHandleDialog::CmOk() {
   const std::string password = Text(kPassword1);
   const std::string handle = Text(kHandle);
   if (!IsValidMemberId(id)) {
-    Error(Texts().GetError(116), msg::kCaptionCaution);
+    Error(Texts().GetError(msg::kErrorIdSetName), msg::kCaptionCaution);
     return;
   }
   if (!IsUsablePassword(password)) {

@@ -16,6 +16,7 @@
 #include "settings/initial.h"
 #include "settings/settings_values.h"
 #include "store/log_store.h"
+#include "resources/message_ids.h"
 
 using namespace res::libdlg;
 
@@ -188,7 +189,7 @@ void TScriptDialog::CmOk() {
     dosfs::TReplaceFile out(dosfs::Join(s.logpath, "script.dat"), true);
     out.File().Write(scripts.GetString(scripts.GetSelIndex()) + "\n" + labels.GetString(labels.GetSelIndex()) + "\n");
     if (!out.Commit()) {
-      Error(Texts().GetError(2) + "\nscript.dat", msg::kCaptionError);
+      Error(Texts().GetError(msg::kErrorCannotCreate) + "\nscript.dat", msg::kCaptionError);
       return;
     }
   }
@@ -302,10 +303,10 @@ void TBookMarkDialog::CmOk() {
   const std::string linkFile = logstore::LinkFilePath(S().logpath);
   dosfs::TFile out = dosfs::TFile::Open(linkFile, "at");
   if (!out.IsOpen() || !out.Write(entries) || !out.Close()) {
-    Error(Texts().GetError(75), msg::kCaptionError);
+    Error(Texts().GetError(msg::kErrorLinkFile), msg::kCaptionError);
     return;
   }
-  Notice(Texts().GetText(37), msg::kCaptionProgram);
+  Notice(Texts().GetText(msg::kTextLinkWritten), msg::kCaptionProgram);
   CloseWindow(owl::IDOK);
 }
 

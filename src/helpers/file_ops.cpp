@@ -11,6 +11,16 @@ bool CopyFileTo(std::string_view source, std::string_view destination) {
   return dosfs::CopyFile(source, destination) == dosfs::Error::None;
 }
 
+std::optional<std::string> ReadWholeFile(std::string_view path) {
+  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
+  if (!in.IsOpen()) return std::nullopt;
+  std::string bytes;
+  char buffer[1 << 16];
+  while (std::size_t n = in.Read(buffer, sizeof buffer)) bytes.append(buffer, n);
+  if (std::ferror(in.Stream())) return std::nullopt;
+  return bytes;
+}
+
 bool AppendFileTo(std::string_view source, std::string_view destination) {
   dosfs::TFile in = dosfs::TFile::Open(source, "rb");
   if (!in) return false;

@@ -2,6 +2,7 @@
 // message: the caller words a failure from its own texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ bool CopyFileTo(std::string_view source, std::string_view destination);
 // Appends the source's bytes to the destination. False when a file could not be opened, a write
 // failed or both name the same file.
 bool AppendFileTo(std::string_view source, std::string_view destination);
+// The bytes of a file; nullopt when it cannot be opened or a read fails.
+std::optional<std::string> ReadWholeFile(std::string_view path);
 // Makes sure <base>/<name> exists (one level). True when it exists afterwards; a name with a folder
 // part or a drive, or "." or "..", is refused (false, nothing created).
 bool MakeSubdirectory(std::string_view name, std::string_view base);

@@ -6,6 +6,7 @@
 
 #include "dll/message_text.h"
 #include "dll/scan_dialog.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/id_search.h"
 #include "lists/library_lines.h"
 #include "lists/list_box_sink.h"
@@ -281,7 +282,10 @@ void TLibDialog::SearchId() {
   if (idWindow_ && idWindow_->IsWindow()) idWindow_->Clear();
   const std::vector<int> selected = SelectedRows();
   if (selected.empty()) {
-    lists::ShowError(msg::kErrorChooseId, msg::kCaptionProgram, win::MB_OK | win::MB_ICONEXCLAMATION);
+    if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_13")) {
+      TEntIDDialog entry(this, *variant, list_, "MES");
+      entry.Execute();
+    }
     return;
   }
   TWaitCursor wait;

@@ -1,12 +1,20 @@
 // Registers the makers of this library's windows with the program's factory: the room list, the
 // title and library lists for openers outside the room list, the new-title list and the keyword editor;
-// the topic navigator, the board list and the supplementary descriptions.
+// the topic navigator, the board list and the supplementary descriptions; the ID search, the link
+// follower and the board notices.
 #include "lists/lists_windows.h"
 
+#include <optional>
+
+#include "dll/message_text.h"
+#include "dll/scan_dialog.h"
 #include "lists/board_list_dialog.h"
+#include "lists/board_notices_dialog.h"
 #include "lists/group_dialog.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/keyword_editor_dialog.h"
 #include "lists/library_list_dialog.h"
+#include "lists/link_dialog.h"
 #include "lists/list_window_support.h"
 #include "lists/new_title_dialog.h"
 #include "lists/room_list_dialog.h"
@@ -15,6 +23,7 @@
 #include "lists/title_lines.h"
 #include "lists/title_list_dialog.h"
 #include "lists/topic_list_dialog.h"
+#include "platform/win/message_box.h"
 #include "settings/initial.h"
 
 namespace {
@@ -91,5 +100,31 @@ void AddListWindows(TWindowMakers& makers) {
   // `path` is the description, `listKind` the viewer mode (2: a file of a library's own folder).
   makers.Add(TWindowKind::SupplementViewer, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
     return std::make_unique<TLibBroDialog>(r.parent, r.templateRef, settings, r.path, r.listKind);
+  });
+  // The searches work on the opener's list box, whose lines carry their sender as its area's do.
+  makers.Add(TWindowKind::TextSearch, [](const TWindowRequest& r, TInitial& settings, TCominit&) -> std::unique_ptr<owl::TDialog> {
+    if (!r.mainList) return nullptr;
+    return std::make_unique<TScanDialog>(r.parent, r.templateRef, &settings, *r.mainList, r.area);
+  });
+  makers.Add(TWindowKind::IdSearch, [](const TWindowRequest& r, TInitial&, TCominit&) -> std::unique_ptr<owl::TDialog> {
+    if (!r.mainList) return nullptr;
+    return std::make_unique<TEntIDDialog>(r.parent, r.templateRef, *r.mainList, r.area.empty() ? "MES" : r.area);
+  });
+  // A link from a message is checked before the follower opens: a bad one opens nothing.
+  makers.Add(TWindowKind::LinkFollower,
+             [&makers](const TWindowRequest& r, TInitial& settings, TCominit& com) -> std::unique_ptr<owl::TDialog> {
+               std::optional<lists::TFollowedLink> link = lists::CheckLink(r.texts);
+               if (!link) {
+                 std::string text;
+                 for (const std::string& part : r.texts) text += (text.empty() ? "" : " ") + part;
+                 const Message texts;
+                 win::MessageBox(texts.GetError(msg::kErrorLinkRefused) + "\n" + text, texts.GetCaption(msg::kCaptionError),
+                                 win::MB_OK | win::MB_ICONSTOP);
+                 return nullptr;
+               }
+               return std::make_unique<TLinkDialog>(r.parent, r.templateRef, settings, std::move(*link), &makers, &com);
+             });
+  makers.Add(TWindowKind::BoardNotices, [](const TWindowRequest& r, TInitial& settings, TCominit&) {
+    return std::make_unique<TBBSDialog>(r.parent, r.templateRef, settings);
   });
 }

@@ -15,21 +15,11 @@
 #include "resources/mail_group_templates.h"
 #include "settings/initial.h"
 #include "store/mail_group_file.h"
+#include "helpers/file_ops.h"
 
 namespace {
 
 bool Checked(owl::TWindow* w, int id) { return owl::TCheckBox(w, id).GetCheck() == owl::TCheckBox::BF_CHECKED; }
-
-std::optional<std::string> ReadFileText(std::string_view path) {
-  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
-  if (!in.IsOpen()) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 14];
-  std::size_t n;
-  while ((n = in.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
-  if (std::ferror(in.Stream())) return std::nullopt;
-  return bytes;
-}
 
 // Appends `blocks`; the outcome's box unless it is a success that needs none.
 bool AppendBlocks(const TInitial& settings, const std::string& blocks, bool noticeOnSuccess) {
@@ -80,7 +70,7 @@ void TMailDialog::WriteMailBlocks() {
     mail.mailingList = settings_.maillist;
     mail.ownId = addressbook::OwnListId(settings_);
     if (Checked(this, res::kMailInsertFile)) {
-      const std::optional<std::string> text = ReadFileText(path);
+      const std::optional<std::string> text = ReadWholeFile(path);
       if (!text) {
         win::MessageBox(texts_.GetError(msg::kErrorFileMissing) + path, texts_.GetCaption(msg::kCaptionError),
                         win::MB_OK | win::MB_ICONSTOP);

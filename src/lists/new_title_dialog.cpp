@@ -7,6 +7,7 @@
 #include "dll/mok_message.h"
 #include "helpers/help_topic.h"
 #include "helpers/text_routines.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/new_title_blocks.h"
 #include "mok/mok_writer.h"
 #include "mok/new_title_log.h"
@@ -20,6 +21,7 @@
 #include "resources/title_list_template.h"
 #include "settings/initial.h"
 #include "store/log_store.h"
+#include "dll/scan_dialog.h"
 
 using newtitles::TRowKind;
 
@@ -258,9 +260,11 @@ void TNewTitleDialog::SearchId() {
     if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
   }
   if (ids.empty()) {
-    // The ID entry dialog of an ID search without a selection is not built yet.
-    win::MessageBox(messages_.GetText(msg::kTextIdEntryNotBuilt), messages_.GetCaption(msg::kCaptionProgram),
-                    win::MB_OK | win::MB_ICONEXCLAMATION);
+    if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_13")) {
+      TEntIDDialog entry(this, *variant, list, "MES");
+      entry.Execute();
+      lastCount_ = list.GetSelCount();
+    }
     return;
   }
   TWaitCursor wait;
@@ -296,8 +300,10 @@ void TNewTitleDialog::ShowAddressLines(const std::string& id) {
 }
 
 void TNewTitleDialog::SearchText() {
-  win::MessageBox(messages_.GetText(msg::kTextTextSearchNotBuilt), messages_.GetCaption(msg::kCaptionProgram),
-                  win::MB_OK | win::MB_ICONEXCLAMATION);
+  std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_12");
+  if (!variant) return;
+  TScanDialog scan(this, *variant, &settings_, owl::TListBox(this, res::kTitleList), "RTN");
+  scan.Execute();
 }
 
 void TNewTitleDialog::CmHelpTopic() { ShowHelpTopic(kHelpContext); }

@@ -8,6 +8,7 @@
 #include "dll/scan_dialog.h"
 #include "helpers/line_reader.h"
 #include "helpers/text_routines.h"
+#include "lists/id_entry_dialog.h"
 #include "lists/id_search.h"
 #include "lists/list_window_support.h"
 #include "lists/title_file_rebuild.h"
@@ -96,12 +97,15 @@ void TTitleDialog::SelectFetched() {
 void TTitleDialog::SearchId() {
   if (idWindow_ && idWindow_->IsWindow()) idWindow_->Clear();
   const std::vector<int> selected = SelectedRows();
+  const std::string layout(lists::AreaWordsOf(kind_).senderLayout);
   if (selected.empty()) {
-    lists::ShowError(msg::kErrorChooseId, msg::kCaptionProgram, win::MB_OK | win::MB_ICONEXCLAMATION);
+    if (std::optional<owl::TTemplateRef> variant = DialogVariant(settings_, "DIALOG_13")) {
+      TEntIDDialog entry(this, *variant, list_, layout);
+      entry.Execute();
+    }
     return;
   }
   TWaitCursor wait;
-  const std::string layout(lists::AreaWordsOf(kind_).senderLayout);
   const lists::TIdSearch found =
       lists::SearchIds(Lines(), selected, [&layout](std::string_view line) { return ExtractSenderId(line, layout); });
   for (const std::string& id : found.ids) {

@@ -19,6 +19,7 @@
 #include "resources/communication_templates.h"
 #include "resources/library_dialog_templates.h"
 #include "resources/main_window_template.h"
+#include "resources/message_ids.h"
 
 using namespace res;
 
@@ -150,7 +151,7 @@ void TMainWindow::ReserveMacro() {
   dosfs::TFile macro = dosfs::TFile::Open(path, "rt");
   if (!macro.IsOpen()) {
     writer.Close();
-    ShowMessage(messages_->GetText(129), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
+    ShowMessage(messages_->GetText(msg::kTextMacroFileOpen), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
     return;
   }
   std::string line;
@@ -159,7 +160,7 @@ void TMainWindow::ReserveMacro() {
     ShowMessage(messages_->GetError(msg::kErrorMokFile), msg::kCaptionError, win::MB_OK | win::MB_ICONSTOP);
     return;
   }
-  ShowMessage(messages_->GetText(42), msg::kCaptionMacro, win::MB_OK | win::MB_ICONEXCLAMATION);
+  ShowMessage(messages_->GetText(msg::kTextAreaRegistered), msg::kCaptionMacro, win::MB_OK | win::MB_ICONEXCLAMATION);
 }
 
 void TMainWindow::OpenRecordFile(int command) {

@@ -81,6 +81,7 @@ struct TWindowRequest {
   int position = 0;  // title and library lists: the row of the room or library in the opener's room list
   int listKind = 0;  // title list: 1 news, 2 conference room, 3 topic board, 4 board, other a further area
   std::vector<std::string> texts;     // link follower: forum code, topic path, area text, numbers
+  std::vector<long> offsets;          // reader: where each message begins in `path` (none for the views)
   std::string* answer = nullptr;      // modal choices: where the choice goes ("" when none was made)
 };
 

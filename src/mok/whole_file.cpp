@@ -1,20 +1,11 @@
 // Reading a small file whole and cutting it into lines.
 #include "mok/whole_file.h"
 
-#include "platform/dosfs/file.h"
+#include "helpers/file_ops.h"
 
 namespace titleagent {
 
-std::optional<std::string> ReadWholeFile(std::string_view dosPath) {
-  dosfs::TFile in = dosfs::TFile::Open(dosPath, "rb");
-  if (!in.IsOpen()) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = in.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
-  if (std::ferror(in.Stream())) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> ReadWholeFile(std::string_view dosPath) { return ::ReadWholeFile(dosPath); }
 
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;

@@ -28,7 +28,8 @@ constexpr std::size_t kFieldMax = 63;  // the 64-byte fields of TCominit
 constexpr const char* kScriptVersion = "3.33";
 constexpr std::size_t kVersionOffset = 70;
 constexpr const char* kScripts[3] = {"MOKTUR", "MOKTUR1", "INET_CIS"};
-constexpr int kSourceErrors[3] = {79, 80, 81};
+constexpr msg::Error kSourceErrors[3] = {msg::kErrorScriptSourceMoktur, msg::kErrorScriptSourceMoktur1,
+                                        msg::kErrorScriptSourceInetCis};
 // The host section table: line 2 by host (low, high, mid).
 constexpr const char* kBaudrates[3] = {"9600", "19200", "19200"};
 // The index file's sound events, in the order of TCominit::SoundFiles.
@@ -98,15 +99,15 @@ bool ReadWholeLines(const std::string& dosPath, TIniLines& ini) {
 TTerminalIniCheck::TTerminalIniCheck(TInitial& settings, TCominit& com, const Message& texts, TTerminalCheckHooks hooks)
     : s_(settings), com_(com), texts_(texts), hooks_(std::move(hooks)) {}
 
-int TTerminalIniCheck::Ask(int text, int caption) const {
+int TTerminalIniCheck::Ask(msg::Text text, msg::Caption caption) const {
   return win::MessageBox(texts_.GetText(text), texts_.GetCaption(caption), win::MB_YESNO | win::MB_ICONQUESTION);
 }
 
-void TTerminalIniCheck::Notice(int text, int caption) const {
+void TTerminalIniCheck::Notice(msg::Text text, msg::Caption caption) const {
   win::MessageBox(texts_.GetText(text), texts_.GetCaption(caption), win::MB_OK | win::MB_ICONEXCLAMATION);
 }
 
-void TTerminalIniCheck::ErrorBox(int error, int caption, unsigned icon) const {
+void TTerminalIniCheck::ErrorBox(msg::Error error, msg::Caption caption, unsigned icon) const {
   win::MessageBox(texts_.GetError(error), texts_.GetCaption(caption), win::MB_OK | icon);
 }
 
@@ -147,7 +148,7 @@ void TTerminalIniCheck::Run(const std::string& startDirectory) {
       if (firstRun) {
         RunFirstSetup();
       } else {
-        ErrorBox(76, 18, win::MB_ICONEXCLAMATION);
+        ErrorBox(msg::kErrorTerminalIniMissing, msg::kCaptionTerminal, win::MB_ICONEXCLAMATION);
       }
     } else if (firstRun || s_.chkhide) {
       TIniLines lines;
@@ -155,7 +156,7 @@ void TTerminalIniCheck::Run(const std::string& startDirectory) {
         if (firstRun) {
           RunFirstSetup();
         } else {
-          ErrorBox(77, 5, win::MB_ICONEXCLAMATION);
+          ErrorBox(msg::kErrorTerminalIniOpen, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
         }
       } else {
         SetupTerminalIni(lines, *ini);
@@ -168,15 +169,15 @@ void TTerminalIniCheck::Run(const std::string& startDirectory) {
 
 // ---- [SarFundo] ----
 
-void TTerminalIniCheck::AdoptPath(const std::string& value, std::string& path, int text) {
+void TTerminalIniCheck::AdoptPath(const std::string& value, std::string& path, msg::Text text) {
   const std::string upper = cp932::ToUpperAscii(value);
   if (upper == path) return;
   if (!IsOwnFolder(upper)) {
-    win::MessageBox(texts_.GetText(msg::kTextTerminalPathKept) + upper, texts_.GetCaption(5),
+    win::MessageBox(texts_.GetText(msg::kTextTerminalPathKept) + upper, texts_.GetCaption(msg::kCaptionProgram),
                     win::MB_OK | win::MB_ICONEXCLAMATION);
     return;
   }
-  Notice(text, 5);
+  Notice(text, msg::kCaptionProgram);
   path = upper;
 }
 
@@ -187,8 +188,8 @@ int TTerminalIniCheck::ReadTerminalSection(TIniLines& in) {
     const std::string key(GetIniKey(line));
     const std::string value(GetIniValue(line));
     if (key == "PortNo") com_.PortName = Bounded("COM" + value);
-    if (key == "ScriptPath") AdoptPath(value, s_.mokpath, 85);
-    if (key == "LogPath") AdoptPath(value, s_.logpath, 86);
+    if (key == "ScriptPath") AdoptPath(value, s_.mokpath, msg::kTextMokFolderAdopted);
+    if (key == "LogPath") AdoptPath(value, s_.logpath, msg::kTextLogFolderAdopted);
     if (key == "ModemInit") com_.ModemInit = Bounded(value);
     if (key == "PushPhone" && value == "yes") com_.PushPhone = true;
     if (key == "FlowControl" && value == "x") com_.FlowControl = "XON";
@@ -253,7 +254,7 @@ void TTerminalIniCheck::SetupTerminalIni(TIniLines& in, const std::string& iniPa
   const std::array<std::string, 3> hosts = HostNames();
   std::string line;
   if (s_.termpath.empty()) {
-    if (Ask(122, 30) == win::IDYES) {
+    if (Ask(msg::kTextTerminalNotSetUp, msg::kCaptionTerminalSettings) == win::IDYES) {
       RunFirstSetup();
       return;
     }
@@ -288,7 +289,7 @@ void TTerminalIniCheck::SetupTerminalIni(TIniLines& in, const std::string& iniPa
   }
   bool setupPatrol = false;
   if (std::none_of(present.begin(), present.end(), [](bool p) { return p; })) {
-    if (Ask(87, 5) == win::IDYES) {
+    if (Ask(msg::kTextTerminalNoHost, msg::kCaptionProgram) == win::IDYES) {
       if (const std::optional<owl::TTemplateRef> ref = DialogVariant(s_, res::kTemplateSetHandle)) {
         TSetHandleDialog dialog(hooks_.parent, *ref, com_);
         dialog.Execute();
@@ -297,7 +298,7 @@ void TTerminalIniCheck::SetupTerminalIni(TIniLines& in, const std::string& iniPa
         TSetPhoneDialog dialog(hooks_.parent, *ref, com_);
         dialog.Execute();
       }
-      if (Ask(7, 5) != win::IDYES) return;
+      if (Ask(msg::kTextGoOn, msg::kCaptionProgram) != win::IDYES) return;
       setupPatrol = true;
     }
   }
@@ -309,17 +310,17 @@ void TTerminalIniCheck::SetupTerminalIni(TIniLines& in, const std::string& iniPa
   }
   ReadSoundEvents();
   if (std::all_of(present.begin(), present.end(), [](bool p) { return p; })) {
-    if (s_.user_name.empty()) Notice(92, 5);
+    if (s_.user_name.empty()) Notice(msg::kTextUserNameMissing, msg::kCaptionProgram);
     return;
   }
   if (!RewriteIni(in, iniPath, count, largest, present)) return;
   if (setupPatrol) {
     if (WriteSetupPatrolFile()) {
-      Notice(90, 23);
+      Notice(msg::kTextTerminalFirstPatrol, msg::kCaptionTerminalFirstPatrol);
       hooks_.startPatrol();
     }
   } else if (std::none_of(present.begin(), present.end(), [](bool p) { return p; })) {
-    Notice(91, 24);
+    Notice(msg::kTextTerminalHostsAdded, msg::kCaptionTerminalSetup);
   }
   s_.mainmode = 2;
 }
@@ -338,7 +339,7 @@ bool TTerminalIniCheck::RewriteIni(const TIniLines& in, const std::string& iniPa
     if (line == "[HostList]" && !hostList) {
       hostList = true;
       if (in.lines.size() - (i + 1) < hostListCount) {
-        ErrorBox(54, 1, win::MB_ICONSTOP);
+        ErrorBox(msg::kErrorHostListCut, msg::kCaptionError, win::MB_ICONSTOP);
         return false;
       }
       for (std::size_t k = 0; k < hostListCount; ++k) out.push_back(in.lines[++i]);
@@ -375,13 +376,13 @@ bool TTerminalIniCheck::RewriteIni(const TIniLines& in, const std::string& iniPa
   // The new file is complete before the old one becomes the backup; the INI is never missing.
   dosfs::TReplaceFile file(iniPath, true);
   if (!file.IsOpen()) {
-    ErrorBox(2, 1, win::MB_ICONSTOP);
+    ErrorBox(msg::kErrorCannotCreate, msg::kCaptionError, win::MB_ICONSTOP);
     return false;
   }
   for (const std::string& line : out) file.File().Write(line + "\n");
   const std::string backup = WithEnding(iniPath, "BAK");
   if (!CopyFileTo(iniPath, backup) || !file.Commit()) {
-    ErrorBox(2, 1, win::MB_ICONSTOP);
+    ErrorBox(msg::kErrorCannotCreate, msg::kCaptionError, win::MB_ICONSTOP);
     return false;
   }
   return true;
@@ -390,7 +391,7 @@ bool TTerminalIniCheck::RewriteIni(const TIniLines& in, const std::string& iniPa
 bool TTerminalIniCheck::WriteSetupPatrolFile() {
   TFirstPatrolFile file(s_.mokpath);
   if (!file.IsOpen()) {
-    ErrorBox(55, 5, win::MB_ICONEXCLAMATION);
+    ErrorBox(msg::kErrorPatrolFileCreate, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
     return false;
   }
   const TFirstPatrolLogins logins{com_.Password, com_.Password2};
@@ -398,10 +399,10 @@ bool TTerminalIniCheck::WriteSetupPatrolFile() {
     ErrorBox(msg::kErrorMemberIdForm, msg::kCaptionCaution, win::MB_ICONEXCLAMATION);
     return false;
   }
-  const bool allForums = Ask(88, 3) == win::IDYES;
-  const bool myForums = Ask(89, 3) == win::IDYES;
+  const bool allForums = Ask(msg::kTextTerminalAllForums, msg::kCaptionConfirm) == win::IDYES;
+  const bool myForums = Ask(msg::kTextTerminalMyForums, msg::kCaptionConfirm) == win::IDYES;
   if (!file.Commit(*TerminalFirstPatrolText(s_, logins, allForums, myForums))) {
-    ErrorBox(55, 5, win::MB_ICONEXCLAMATION);
+    ErrorBox(msg::kErrorPatrolFileCreate, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
     return false;
   }
   return true;
@@ -419,8 +420,8 @@ void TTerminalIniCheck::CheckTerminalScripts(const std::string& sourceDirectory)
   for (int k = 0; k < 3; ++k) {
     sources[k] = dosfs::Join(sourceDirectory, std::string(kScripts[k]) + ".SCR");
     if (!dosfs::TFile::Open(sources[k], "rt").IsOpen()) {
-      if (present) ErrorBox(78, 5, win::MB_ICONEXCLAMATION);
-      ErrorBox(kSourceErrors[k], 5, win::MB_ICONEXCLAMATION);
+      if (present) ErrorBox(msg::kErrorScriptVersion, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
+      ErrorBox(kSourceErrors[k], msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
       return;
     }
   }
@@ -430,13 +431,13 @@ void TTerminalIniCheck::CheckTerminalScripts(const std::string& sourceDirectory)
     same[k] = SameFile(sources[k], target(k, ".SCR"));
     if (!same[k] && !CopyFileTo(sources[k], target(k, ".TMP"))) {
       for (int j = 0; j <= k; ++j) dosfs::Remove(target(j, ".TMP"));
-      ErrorBox(kSourceErrors[k], 5, win::MB_ICONEXCLAMATION);
+      ErrorBox(kSourceErrors[k], msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
       return;
     }
   }
   if (!HasVersion(same[0] ? sources[0] : target(0, ".TMP"))) {
     for (int k = 0; k < 3; ++k) dosfs::Remove(target(k, ".TMP"));
-    ErrorBox(78, 5, win::MB_ICONEXCLAMATION);
+    ErrorBox(msg::kErrorScriptVersion, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
     return;
   }
   for (int k = 0; k < 3; ++k) {
@@ -447,9 +448,9 @@ void TTerminalIniCheck::CheckTerminalScripts(const std::string& sourceDirectory)
     }
     dosfs::Rename(target(k, ".TMP"), target(k, ".SCR"));
   }
-  if (present) ErrorBox(78, 5, win::MB_ICONEXCLAMATION);
+  if (present) ErrorBox(msg::kErrorScriptVersion, msg::kCaptionProgram, win::MB_ICONEXCLAMATION);
   // The sources go only now that complete copies are in place (never a source that is the target).
   for (int k = 0; k < 3; ++k)
     if (!same[k]) dosfs::Remove(sources[k]);
-  Notice(106, 5);
+  Notice(msg::kTextScriptsRenewed, msg::kCaptionProgram);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/owl/window.h"
+#include "resources/message_ids.h"
 
 class TInitial;
 class TCominit;
@@ -65,12 +66,12 @@ class TTerminalIniCheck {
 
  private:
   void RunFirstSetup();
-  int Ask(int text, int caption) const;
-  void Notice(int text, int caption) const;
-  void ErrorBox(int error, int caption, unsigned icon) const;
+  int Ask(msg::Text text, msg::Caption caption) const;
+  void Notice(msg::Text text, msg::Caption caption) const;
+  void ErrorBox(msg::Error error, msg::Caption caption, unsigned icon) const;
   // ScriptPath / LogPath: adopted (upper-cased, text 85 / 86) only when they name a folder of the
   // member's; otherwise the old path stays and the member is told.
-  void AdoptPath(const std::string& value, std::string& path, int text);
+  void AdoptPath(const std::string& value, std::string& path, msg::Text text);
   void ReadHostSection(TIniLines& in, int host);
   void ReadSoundEvents();
   bool RewriteIni(const TIniLines& in, const std::string& iniPath, std::size_t hostListCount, int largestNumber,

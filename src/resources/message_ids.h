@@ -20,6 +20,7 @@ enum Error : int {
   kErrorNoSuchForumOrRoom = 21,  // no forum or room with that name
   kErrorNoMenuPage = 30,         // a captured menu page of a topic area is missing
   kErrorForumTableFull = 53,     // more than 300 forums: some are not shown
+  kErrorHostListCut = 54,        // the terminal INI file's host list ends early
   kErrorPatrolFileCreate = 55,   // the patrol file cannot be created
   kErrorTimerUnavailable = 56,   // the timer cannot be set; it stays off
   kErrorNoRecipient = 58,        // no ID selected to mail to
@@ -37,6 +38,12 @@ enum Error : int {
   kErrorPatrolFileOpen = 71,     // the patrol file cannot be opened
   kErrorTooDeep = 72,            // a topic area has no level below the fifth
   kErrorLinkFile = 75,           // the link file cannot be opened or written
+  kErrorTerminalIniMissing = 76, // SARFUNDO.INI is not found
+  kErrorTerminalIniOpen = 77,    // SARFUNDO.INI cannot be opened
+  kErrorScriptVersion = 78,      // the scripts are of another version; the old ones stay as .BAK
+  kErrorScriptSourceMoktur = 79,  // the source of MOKTUR.SCR cannot be opened
+  kErrorScriptSourceMoktur1 = 80, // the source of MOKTUR1.SCR cannot be opened
+  kErrorScriptSourceInetCis = 81, // the source of INET_CIS.SCR cannot be opened
   kErrorTableFull = 83,          // a table of the settings has no free entry
   kErrorForumNotGiven = 96,      // choose a forum first
   kErrorRoomNotGiven = 98,       // choose a room first
@@ -131,6 +138,11 @@ enum Error : int {
   kErrorSupplementMok = 1292,    // the supplement viewer cannot open the MOK file (caption kCaptionWarning)
   kErrorHighlight = 1293,        // a FINDER reservation needs three fitting highlighted lines
   kErrorSupplementValues = 1294, // a description's forum or library line cannot name a reservation
+  // Links and board notices.
+  kErrorLinkRefused = 1320,        // a link whose parts cannot name a forum, a room and messages
+  kErrorJoinNoHandle = 1321,       // no handle in use: joining a forum cannot be reserved
+  kErrorBoardMokOpen = 1322,       // the board notices' own "MOK file cannot be opened"
+  kErrorBoardForumMissing = 1323,  // the board area "bbs" is not in the forum table: no post reserved
 };
 
 // Captions (Message::GetCaption), also short labels.
@@ -151,12 +163,15 @@ enum Caption : int {
   kCaptionPatioTitle = 14,    // head of a Patio's title
   kCaptionPassword1 = 15,     // the password of the personal member ID
   kCaptionPassword2 = 16,     // the password of the business member ID
+  kCaptionTerminal = 18,         // the outside terminal
   kCaptionPatrolling = 20,    // boxes about a running patrol
   kCaptionCourseChosen = 22,  // label of a course button waiting for its second press
   kCaptionTerminalFirstPatrol = 23,  // the first patrol in the outside terminal
+  kCaptionTerminalSetup = 24,    // the outside terminal's set-up
   kCaptionFirstSetup = 25,
   kCaptionFirstSetupStep = 26,   // a step of the custom set-up is done
   kCaptionFirstSetupDone = 27,
+  kCaptionTerminalSettings = 30, // the outside terminal's settings
   kCaptionLogArchive = 31,
   kCaptionMacro = 32,         // the macro reservation
   kCaptionForumRegistration = 34,
@@ -170,6 +185,7 @@ enum Caption : int {
   kCaptionWarning = 950,      // warnings of the log archive
   kCaptionBrowser = 1000,     // the log browser's notices
   kCaptionNoFileName = 1295,  // a description saved under a made-up name names no archive
+  kCaptionPatrolNow = 1320,   // the board notices' patrol offer
 };
 
 // Texts (Message::GetText): questions, notices and the page lines compared with captured pages.
@@ -210,9 +226,14 @@ enum Text : int {
   kTextReplacePassword = 51,     // a password is stored: replace it?
   kTextPeriodSaved = 77,         // the room periods were saved
   kTextEnginePatrolling = 81,    // a patrol of the built-in engine runs
+  kTextMokFolderAdopted = 85,     // the MOK folder now follows the terminal's script path
+  kTextLogFolderAdopted = 86,     // the log folder now follows the terminal's log path
+  kTextTerminalNoHost = 87,      // the terminal has no host entry of ours: add them?
   kTextTerminalAllForums = 88,   // the outside terminal's first patrol: fetch the list of all forums?
   kTextTerminalMyForums = 89,    // ... and the list of the joined forums?
   kTextTerminalFirstPatrol = 90, // the first patrol in the outside terminal starts
+  kTextTerminalHostsAdded = 91,  // our host entries were added to the terminal
+  kTextUserNameMissing = 92,     // no user name is set
   kTextSetupStart = 93,          // the first-run set-up begins
   kTextUserPageDone = 96,        // custom set-up: the user data are done, the line comes next
   kTextComPageDone = 98,         // custom set-up: the line is done, the folders come next
@@ -223,7 +244,10 @@ enum Text : int {
   kTextStartPatrolNow = 103,     // patrol with these settings?
   kTextStartPatrolLater = 104,   // start the patrol later
   kTextPatrolFileWritten = 105,  // the patrol file was written
+  kTextScriptsRenewed = 106,     // the terminal scripts were renewed
+  kTextTerminalNotSetUp = 122,   // no terminal is set up: run the set-up?
   kTextArchiveOffer = 126,       // archive the logs by month?
+  kTextMacroFileOpen = 129,      // the macro file cannot be opened
   kTextGiveLogFile = 131,        // no log file named
   kTextRegisterFromLog = 133,    // register the forums from a captured log?
   kTextTerminalPatrolling = 136, // a patrol of the outside terminal runs
@@ -267,7 +291,6 @@ enum Text : int {
   kTextArchiveCount = 1009,       // the log's message count (the count precedes)
   kTextScanNotFound = 1041,      // the text search found no line
   kTextNothingToCancel = 1061,      // no own message among the selected lines: nothing reserved
-  kTextTextSearchNotBuilt = 1062,   // the text search of a title list
   kTextIdEntryNotBuilt = 1063,      // the ID search without a selected line (the ID entry dialog)
   // The built-in engine's patrol.
   kTextPatrolDone = 1100,        // the patrol ended well
@@ -292,6 +315,11 @@ enum Text : int {
   kTextInetNoProfile = 1272,        // internet addresses get no profile request (the count follows)
   kTextEditMokLater = 1296,         // a supplement was reserved as UNKNOWN.LZH: edit the MOK file
   kTextFinderWritten = 1297,        // the FINDER reservation is in the MOK file
+  // Links and board notices.
+  kTextBoardListFetch = 1320,    // no board menu yet: the next patrol fetches it
+  kTextBoardListAgain = 1321,    // patrol now, then open the board notices again?
+  kTextBoardMokWritten = 1322,   // the board titles are in the MOK file
+  kTextNothingMissing = 1323,    // every message of the link is in the log store: nothing to fetch
 };
 
 }  // namespace msg

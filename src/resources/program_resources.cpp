@@ -25,6 +25,9 @@
 #include "resources/log_list_template.h"
 #include "resources/reader_template.h"
 #include "resources/supplement_templates.h"
+#include "resources/id_entry_template.h"
+#include "resources/link_follower_template.h"
+#include "resources/board_notices_template.h"
 #include "resources/template_registry.h"
 #include "resources/title_list_template.h"
 #include "resources/timer_settings_template.h"
@@ -64,6 +67,9 @@ const TTemplateRegistry& ProgramResources() {
     AddUnreadGiftTemplates(r);
     AddCommunicationTemplates(r);
     AddSupplementTemplates(r);
+    AddIdEntryTemplates(r);
+    AddLinkFollowerTemplates(r);
+    AddBoardNoticesTemplates(r);
     return r;
   }();
   return registry;

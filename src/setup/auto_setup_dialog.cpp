@@ -22,6 +22,7 @@
 #include "settings/settings_values.h"
 #include "store/forum_stamps.h"
 #include "store/forum_table_upkeep.h"
+#include "resources/message_ids.h"
 
 using namespace res;
 
@@ -196,7 +197,7 @@ void TAutoSetupDialog::CmRebuild() {
     win::MessageBox(upkeep::kTableFullText, upkeep::kTableFullCaption, win::MB_OK | win::MB_ICONSTOP);
   }
   if (stamps == upkeep::TStampStatus::TableFull) {
-    win::MessageBox(texts_.GetError(66), texts_.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONHAND);
+    win::MessageBox(texts_.GetError(msg::kErrorTooManyRooms), texts_.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONHAND);
   }
   if (Parent()) Parent()->SendMessage(owl::WM_USER, request::UM_BROWSE_MODE, 0);
 }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "dll/area_post_blocks.h"
+#include "dll/make_mok_script.h"
+#include "dll/mok_message.h"
 #include "dll/request_codes.h"
 #include "mok/mok_writer.h"
 #include "platform/dosfs/dosfs.h"
@@ -269,11 +270,12 @@ void TPeriodDialog::AfterWithdrawal() {
 
 void TPeriodDialog::CmPost() {
   const TEntryKind kind = schedule::KindOfTitle(EntryLabel());
-  std::string block;
-  if (kind == TEntryKind::Patio) block = areapost::PatioPost(EntryCode());
-  if (kind == TEntryKind::HomeParty) block = areapost::PartyPost(EntryCode());
-  if (!block.empty() && TMokWriter(settings_.mokpath).Append(block) != TMokWriteStatus::Written) {
-    win::MessageBox(texts_.GetError(msg::kErrorMokFile), texts_.GetCaption(msg::kCaptionError), win::MB_OK | win::MB_ICONSTOP);
+  TMakeMokScript writer(settings_, entry_, 0);
+  TPostStatus status = TPostStatus::Written;
+  if (kind == TEntryKind::Patio) status = writer.MakePatio();
+  if (kind == TEntryKind::HomeParty) status = writer.MakeParty();
+  if (std::optional<TMokMessage> m = PostMessageOf(status)) {
+    ShowMokMessage(*m, texts_);
     return;
   }
   if (!EditMokFile(settings_, "MOK").started) {

@@ -7,22 +7,11 @@
 #include "platform/dosfs/file.h"
 #include "platform/text/cp932.h"
 #include "settings/member_id.h"
+#include "helpers/file_ops.h"
 
 namespace mailgroup {
 
 namespace {
-
-// The bytes of a file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadBytes(std::string_view path) {
-  dosfs::TFile in = dosfs::TFile::Open(path, "rb");
-  if (!in.IsOpen()) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 14];
-  std::size_t n;
-  while ((n = in.Read(buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
-  if (std::ferror(in.Stream())) return std::nullopt;
-  return bytes;
-}
 
 // The lines without their line ends (LF or CR LF); an unterminated last line counts. Lines are kept
 // whole (not cut at 511 bytes), so a rewrite gives back every byte it read.
@@ -44,7 +33,7 @@ const char* Flag(bool on) { return on ? "TRUE" : "FALSE"; }
 }  // namespace
 
 std::optional<TGroupFile> ReadGroupFile(std::string_view path) {
-  const std::optional<std::string> bytes = ReadBytes(path);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   const std::vector<std::string> lines = SplitLines(*bytes);
   TGroupFile group;
@@ -111,7 +100,7 @@ TAppendStatus AppendEntries(std::string_view logPath, std::string_view groupFile
   {
     dosfs::TFile out = dosfs::TFile::Open(swap, "wb");
     if (!out.IsOpen()) return TAppendStatus::SwapFailed;
-    const std::optional<std::string> old = ReadBytes(groupFile);
+    const std::optional<std::string> old = ReadWholeFile(groupFile);
     if (!old) {
       out.Close();
       dosfs::Remove(swap);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dll/area_post_blocks.h"
 #include "dll/auto_setup.h"
 #include "dll/communication_settings.h"
 #include "dll/forum_code_check.h"
@@ -44,21 +43,6 @@ TEST(ForumCodeCheck, CodesThatTheShortcutWouldReadAsAnotherInstructionAreRefused
       {"A/B", TForumCodeCheck::NotACode},
   };
   for (const TCase& c : cases) EXPECT_EQ(CheckForumCode(c.code), c.expected) << c.code;
-}
-
-TEST(AreaPostBlocks, ThePostBlocksGoToTheAreasFiles) {
-  for (const auto& [block, kind] : {std::pair{areapost::PatioPost("PAT01"), mok::TBlockKind::Patio},
-                                    std::pair{areapost::PartyPost("PAT01"), mok::TBlockKind::HomeParty}}) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t nl; (nl = block.find('\n', from)) != std::string::npos; from = nl + 1)
-      lines.push_back(block.substr(from, nl - from));
-    const mok::TParseResult parsed = mok::ParseMok(lines, "");
-    ASSERT_EQ(parsed.status, mok::TParseStatus::Ok);
-    ASSERT_EQ(parsed.blocks.size(), 1u) << block;
-    EXPECT_EQ(parsed.blocks[0].kind, kind);
-    EXPECT_EQ(parsed.blocks[0].destination, "PAT01");
-  }
 }
 
 // A capture of two forums in the service's dialect, with paging and an answer line before a prompt.

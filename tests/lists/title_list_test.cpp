@@ -8,6 +8,7 @@
 #include "dll/message_text.h"
 #include "lists/lists_fixture.h"
 #include "lists/title_list_dialog.h"
+#include "resources/id_entry_template.h"
 #include "resources/title_list_template.h"
 
 namespace {
@@ -258,8 +259,14 @@ TEST_F(TitleListTest, IdSearchSelectsTheSendersTitlesAndShowsTheirAddressEntry) 
   testsupport::WriteBytes(env_.Root() / "group1.def", "グループ\r\n!@#\r\n1\r\n2\r\n3\r\n4\r\n5\r\n" + entry + "\r\n");
   settings_.mailGroups[0] = {(env_.Root() / "group1.def").string(), "友人"};
   TTitleDialog& titles = OpenTitles({Title(101, "XYZ00002"), Title(102), Title(103, "XYZ00002")});
-  drv_.ExpectBox(Message().GetError(59));  // nothing selected: the member is asked to choose
+  // Nothing selected: the member is asked for the ID, and the sender's titles are selected.
+  drv_.ExpectModal(owl::TTemplateRef("DIALOG_13"), [this](owl::TDialog& entry) {
+    drv_.Type(entry, res::kIdEntryText, "XYZ00002");
+    drv_.Click(entry, owl::IDOK);
+  });
   drv_.Menu(titles, res::kTitleSearchId);
+  EXPECT_EQ(TDriver::Selected(titles, res::kTitleList), (std::vector<int>{0, 2}));
+  drv_.Click(titles, res::kTitleClearSel);
   Select(titles, {0});
   drv_.Menu(titles, res::kTitleSearchId);
   EXPECT_EQ(TDriver::Selected(titles, res::kTitleList), (std::vector<int>{0, 2}));

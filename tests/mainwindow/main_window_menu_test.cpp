@@ -245,6 +245,29 @@ TEST_F(TMenuTest, DividedForumRequestRegistersTheSubForums) {
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(store_.Root()) / "FABC1.frm"));
 }
 
+TEST_F(TMenuTest, ADividedForumEntersTheTableOnlyOnceItsJoinIsReserved) {
+  TMainWindow& main = StartMenu({"user_name=たろう"});
+  main.Settings().dividedForumRequest = true;
+  main.Settings().mokpath = (std::filesystem::path(store_.Root()) / "no such folder").string();
+  modals_.Expect(7068, [](owl::TDialog& d) {
+    Set(d, kList, "FABC1");
+    Ok(d);  // refused: the dialog stays for another try
+    EXPECT_TRUE(d.IsWindow());
+    TUserInput::Click(d, owl::IDCANCEL);
+  });
+  answers_ = {win::IDOK};
+  PatrolState().Patrolling = false;
+  main.Settings().timeroff = false;
+  main.Patrol().StartTimer();
+  clock_.AdvanceMs(10000);
+  app_->RunUntilIdle();
+  EXPECT_TRUE(modals_.Done());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, Message().GetError(msg::kErrorMokFile));
+  EXPECT_EQ(main.Settings().ScanForum("FABC1"), main.Settings().MaxForum());  // not registered
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(store_.Root()) / "FABC1.frm"));
+}
+
 TEST_F(TMenuTest, WindowsOfOtherLibrariesComeFromTheFactory) {
   StartMenu({"terminal=TRUE"});
   struct TRow {

@@ -67,7 +67,10 @@ void WriteStore(const fs::path& home) {
   store.Forum("FTRAVEL", "＜旅行フォーラム＞")
       .Room(1, "国内旅行")
       .Room(2, "海外旅行")
-      .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"}})
+      .Messages(1, {{.handle = "旅人", .subject = "京都の紅葉", .body = "今年も見事でした。"},
+                    // A link to a message of FPC that is in the store (1) and one that is not (5).
+                    {.id = "GHI09876", .handle = "じろう", .subject = "旅行にもパソコンを",
+                     .body = "持って行くならメモリの話が参考になります。\n{\\FPC\\MES 2\\1,5}"}})
       .Messages(2, 2);
   store.Forum("FBOOK", "＜読書フォーラム＞").Room(1, "新刊案内").Messages(1, 2);
   // Forums the first patrol of course 1 fills from the service stand-in.
@@ -78,6 +81,9 @@ void WriteStore(const fs::path& home) {
   store.HomeParty("HPDEMO", {{.handle = "幹事", .subject = "次回の集まり", .body = "来月の第一土曜日です。"},
                              {.id = "DEF05678", .subject = "参加します", .body = "楽しみにしています。"},
                              {.id = "GHI09876", .subject = "場所について", .body = "駅からの道を教えてください。"}});
+  // The service's board menu: two boards a row up to the prompt.
+  store.Lines("bbs.frm", {"掲示板", " 1.お知らせ                      2.サークル案内",
+                          " 3.売ります買います              4.イベント情報", "＞"});
   store.Bill();
   store.AreaLog("prof", "ハンドル：デモ会員\n");
 }

@@ -139,7 +139,9 @@ TTerminal::TTerminal() = default;
 TTerminal::~TTerminal() { Stop(); }
 
 int TTerminal::Run(owl::TApplication& app) {
-  std::setlocale(LC_ALL, "");
+  // The terminal's character set only: numbers in the settings, period and MOK files are written
+  // and read without the locale's decimal mark.
+  std::setlocale(LC_CTYPE, "");
   int columns = 0, rows = 0;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !TerminalSize(columns, rows)) {
     std::fprintf(stderr, "moktur needs a terminal: standard input and output must be a terminal.\n");
