@@ -60,6 +60,20 @@ std::string PatioHeader(const TRecord& m, int newest) {
          Fit(Visible(m.handle), 16) + " " + Visible(m.subject, "（無題）");
 }
 
+std::string TopicBoardHeader(const TRecord& m) {
+  return Format("%3d", m.number) + "   " + Fit(m.from, 8) + "  " + MonthDay(m.date) + " " + Clock(m.date) + " " +
+         Fit(Visible(m.handle), 6) + " " + Visible(m.subject, "（無題）");
+}
+
+std::string TopicNewsHeader(const TRecord& m) {
+  return PadTo(Format("%3d", m.number) + "   " + MonthDay(m.date) + " " + Clock(m.date) + " " +
+                   Visible(m.subject, "ニュース"),
+               32);
+}
+
+std::vector<std::string> TopicBoardLines(const TRecord& m) { return WithBody({TopicBoardHeader(m)}, m); }
+std::vector<std::string> TopicNewsLines(const TRecord& m) { return WithBody({TopicNewsHeader(m)}, m); }
+
 std::vector<std::string> PartyLines(const TRecord& m) { return WithBody({PartyHeader(m)}, m); }
 std::vector<std::string> PatioLines(const TRecord& m, int newest) {
   return WithBody({PatioHeader(m, newest), CommentLine(m)}, m);
@@ -74,6 +88,11 @@ std::string MenuRow(std::string_view first, std::string_view second) {
 
 std::string BoardEntry(int number, std::string_view name) { return Format("%2d", number) + "." + std::string(name); }
 std::string TopicEntry(int number, std::string_view name) { return Format("%02d", number) + "." + std::string(name); }
+
+std::string BoardLine(int board, int sub, std::string_view name) {
+  return "掲示板 " + Format("%02d", board) + (sub > 0 ? "-" + Format("%02d", sub) : std::string()) + " " +
+         std::string(name);
+}
 
 std::string ForumListLine(std::string_view code, std::string_view name) {
   return PadTo(code, 10) + std::string(name);

@@ -57,4 +57,7 @@ class TTopicContent {
   std::filesystem::path root_;
 };
 
+// The numbered menu rows of a topic level ("01.name" two a row), as a topic forum's pages show them.
+std::vector<std::string> TopicMenuRows(const std::vector<TTopicNode>& children);
+
 }  // namespace service
