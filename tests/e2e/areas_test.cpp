@@ -173,17 +173,17 @@ TEST_F(TAreasTest, AreaRefusalsKeepTheReservationsAndWriteNothing) {
 
 TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
   // The first visit by an ordinary section: the forum is found to be a topic forum.
-  WriteAreas({"*TITLE", "FT001", "*MESTITLE", "01", "*END"});
+  WriteAreas({"*TITLE", "FTTOPIC", "*MESTITLE", "01", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
-  EXPECT_EQ(StoreLines("topic.lst"), std::vector<std::string>{"FT001"});
-  const std::vector<std::string> dat = StoreLines("FT001.dat");
+  EXPECT_EQ(StoreLines("topic.lst"), std::vector<std::string>{"FTTOPIC"});
+  const std::vector<std::string> dat = StoreLines("FTTOPIC.dat");
   ASSERT_EQ(dat.size(), 7u);
   EXPECT_EQ(dat[0], "[MAIN]");
   EXPECT_EQ(dat[2], "02.会議室");
 
   // The topics of the forum, as the navigator's room reader lists them.
   TMesInit forum;
-  forum.code = "FT001";
+  forum.code = "FTTOPIC";
   forum.logBase = Log().string();
   forum.ownFolder = true;
   forum.GetTopic();
@@ -203,7 +203,7 @@ TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
                          TPage{{5, 1, 1, 1}, lists::kPageRooms, 1}}) {
     Layer stack;
     for (int n : p.path) stack.Push(static_cast<std::int16_t>(n));
-    const std::string file = lists::TopicPagePath(Log().string(), "FT001", stack, false);
+    const std::string file = lists::TopicPagePath(Log().string(), "FTTOPIC", stack, false);
     SCOPED_TRACE(file);
     const std::optional<lists::TTopicPage> page = lists::ReadTopicPage(file, prompts, false);
     ASSERT_TRUE(page);
@@ -213,30 +213,30 @@ TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
     }
   }
   // Room titles in the SUB folders, five levels down; a library's files; a text page.
-  EXPECT_EQ(StoreLines("FT001/SUB02/FT001.R01").size(), 3u);
-  EXPECT_EQ(StoreLines("FT001/SUB05/SUB01/SUB01/SUB01/FT001.R01").size(), 2u);
-  EXPECT_EQ(StoreLines("FT001/SUB03/FT001.L01").size(), 1u);
-  EXPECT_EQ(StoreLines("FT001/FT001.R04").at(0), "このフォーラムのご案内について書きます。");
+  EXPECT_EQ(StoreLines("FTTOPIC/SUB02/FTTOPIC.R01").size(), 3u);
+  EXPECT_EQ(StoreLines("FTTOPIC/SUB05/SUB01/SUB01/SUB01/FTTOPIC.R01").size(), 2u);
+  EXPECT_EQ(StoreLines("FTTOPIC/SUB03/FTTOPIC.L01").size(), 1u);
+  EXPECT_EQ(StoreLines("FTTOPIC/FTTOPIC.R04").at(0), "このフォーラムのご案内について書きます。");
 
   // The next patrol: the section of the selection, a body reservation of a topic room and a
   // *TOPIC unit of mok.
-  const auto before = Snapshot(Log() / "FT001" / "SUB01");
-  WriteMok("FT001.MOK", {"*GO FT001", "*TPC 2", "*MES 1", "*#1,3"});
-  WriteMok("mok", {"*TOPIC", "FT001", "6", "*END"});
-  WriteAreas({"*GO TOPIC", "*FT001", "*MES 02.会議室", "*END", "*MOKLIST", "FT001.MOK", "*END"});
+  const auto before = Snapshot(Log() / "FTTOPIC" / "SUB01");
+  WriteMok("FTTOPIC.MOK", {"*GO FTTOPIC", "*TPC 2", "*MES 1", "*#1,3"});
+  WriteMok("mok", {"*TOPIC", "FTTOPIC", "6", "*END"});
+  WriteAreas({"*GO TOPIC", "*FTTOPIC", "*MES 02.会議室", "*END", "*MOKLIST", "FTTOPIC.MOK", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
-  EXPECT_EQ(Headers("FT001/SUB02/FT001.M01", "MES").size(), 2u) << cp932::ToUtf8(Store("FT001/SUB02/FT001.M01"));
-  EXPECT_EQ(Snapshot(Log() / "FT001" / "SUB01"), before);  // topic 1 was not selected
-  EXPECT_FALSE(fs::exists(Mok() / "FT001.MOK"));
+  EXPECT_EQ(Headers("FTTOPIC/SUB02/FTTOPIC.M01", "MES").size(), 2u) << cp932::ToUtf8(Store("FTTOPIC/SUB02/FTTOPIC.M01"));
+  EXPECT_EQ(Snapshot(Log() / "FTTOPIC" / "SUB01"), before);  // topic 1 was not selected
+  EXPECT_FALSE(fs::exists(Mok() / "FTTOPIC.MOK"));
   EXPECT_EQ(Read(Mok() / "mok"), "");
 }
 
 TEST_F(TAreasTest, TopicSectionWithABadCodeOrPathIsNotedAndNothingIsWritten) {
-  WriteMok("mok", {"*TOPIC", "FT001", "7.x", "*END"});
+  WriteMok("mok", {"*TOPIC", "FTTOPIC", "7.x", "*END"});
   WriteAreas({"*GO TOPIC", "*../FT", "*MES 01", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
   EXPECT_FALSE(fs::exists(Log() / "topic.lst"));
-  EXPECT_EQ(Read(Mok() / "mok"), e2e::CrLf({"*TOPIC", "FT001", "7.x", "*END"}));
+  EXPECT_EQ(Read(Mok() / "mok"), e2e::CrLf({"*TOPIC", "FTTOPIC", "7.x", "*END"}));
   EXPECT_EQ(checkMok_.size(), 2u);
 }
 

@@ -17,7 +17,7 @@ struct TAreaContentNames {
   std::string partyPassword = "hppass1";
   std::string patioOwner = "AUT00002";
   std::string patioPassword = "ptpass1";
-  std::string topicForum = "FT001";
+  std::string topicForum = "FTTOPIC";
   int classifiedBoard = 3;  // boards 1-3; board 3 has sub-boards 1 and 2
 };
 

@@ -78,6 +78,10 @@ bool TPatrolCore::ClaimedByArea(const std::string& code) const {
   auto same = [&code](const TClubVisit& v) { return SameText(v.login.code, code); };
   if (std::any_of(plan_.parties.begin(), plan_.parties.end(), same)) return true;
   if (std::any_of(plan_.patioVisits.begin(), plan_.patioVisits.end(), same)) return true;
+  // A Home Party or Patio of the lists that this patrol does not visit: its reservations wait.
+  auto listed = [&code](const TAreaLogin& a) { return SameText(a.code, code); };
+  if (std::any_of(plan_.homeParties.begin(), plan_.homeParties.end(), listed)) return true;
+  if (std::any_of(plan_.patios.begin(), plan_.patios.end(), listed)) return true;
   return std::any_of(plan_.topics.begin(), plan_.topics.end(), [&code](const TTopicVisit& t) { return SameText(t.code, code); });
 }
 
@@ -119,6 +123,16 @@ void TPatrolCore::PlanAreaJobs() {
     jobs_.push_back([this, boardFile] { ConsumeFile(*boardFile); });
   }
 
+  for (const auto& file : destinations_) {
+    const std::string code = FileCode(*file);
+    auto visited = [&code](const TClubVisit& v) { return SameText(v.login.code, code); };
+    auto listed = [&code](const TAreaLogin& a) { return SameText(a.code, code); };
+    const bool club = std::any_of(plan_.homeParties.begin(), plan_.homeParties.end(), listed) ||
+                      std::any_of(plan_.patios.begin(), plan_.patios.end(), listed);
+    if (club && std::none_of(plan_.parties.begin(), plan_.parties.end(), visited) &&
+        std::none_of(plan_.patioVisits.begin(), plan_.patioVisits.end(), visited))
+      Note(code + ".MOK: この巡回では " + code + " を訪れないので、予約は次の巡回まで残します");
+  }
   for (const TClubVisit& visit : plan_.parties) jobs_.push_back([this, visit] { VisitClub(visit, true); });
   for (const TClubVisit& visit : plan_.patioVisits) jobs_.push_back([this, visit] { VisitClub(visit, false); });
 
