@@ -85,8 +85,9 @@ TEST_F(TAreasTest, BoardsTheirTitlesClassifiedSubBoardsAndReservedBodies) {
   // Both *BULTITLE lines were carried out and left mok.
   EXPECT_EQ(Read(Mok() / "mok"), "");
 
-  // The next patrol reads the bodies the board's title list reserved; nothing new is listed again.
-  WriteMok("bbs.MOK", {"*GO bbs", "*BUL 2", "*#1,3"});
+  // The next patrol reads the bodies the board's title list reserved and posts onto the board;
+  // nothing new is listed again.
+  WriteMok("bbs.MOK", {"*GO bbs", "*BUL 2", "*#1,3", "*bbs", "*BUL 2", "SUB:会員募集", "囲碁の会です。", "/POST"});
   WriteMok("mok", {"*BULTITLE 2"});
   WriteAreas({"*MOKLIST", "bbs.MOK", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
@@ -96,6 +97,10 @@ TEST_F(TAreasTest, BoardsTheirTitlesClassifiedSubBoardsAndReservedBodies) {
   EXPECT_EQ(read[1].substr(0, 3), "  3");
   EXPECT_FALSE(fs::exists(Mok() / "bbs.MOK"));
   EXPECT_EQ(StoreLines("bbs/bbs.R02").size(), 3u);
+  const std::vector<service::TRecord> board = service::TBoardContent(Content()).BoardRecords(2, 0);
+  ASSERT_EQ(board.size(), 4u);
+  EXPECT_EQ(board.back().subject, "会員募集");
+  EXPECT_EQ(board.back().body, std::vector<std::string>{"囲碁の会です。"});
 }
 
 TEST_F(TAreasTest, HomePartyMessagesAndAWritingWithItsSubject) {

@@ -178,6 +178,8 @@ bool TAreaSession::BoardInput(const std::string& word, const std::string& rest) 
   }
   if (word == "TI") {
     BoardTitles();
+  } else if (word == "SAY") {
+    StartCompose(0);
   } else if (word == "RD") {
     ReadRecords(content_.BoardRecords(board_, sub_), rest, false);
   } else {
@@ -314,7 +316,7 @@ void TAreaSession::StartCompose(int reply) {
 
 void TAreaSession::ComposeLine(std::string_view line) {
   if (line == "/POST" || line == "/E") {
-    step_ = TStep::Inside;
+    step_ = kind_ == TAreaKind::Board ? TStep::Board : TStep::Inside;
     TRecord record;
     record.from = memberId_;
     record.handle = handle_;
@@ -325,7 +327,9 @@ void TAreaSession::ComposeLine(std::string_view line) {
       out_.line("本文が長すぎます。送信を中止しました");
     } else {
       std::optional<TRecord> stored =
-          content_.PostClub(kind_ == TAreaKind::Party ? TClubKind::Party : TClubKind::Patio, club_.owner, record);
+          kind_ == TAreaKind::Board
+              ? content_.PostBoard(board_, sub_, record)
+              : content_.PostClub(kind_ == TAreaKind::Party ? TClubKind::Party : TClubKind::Patio, club_.owner, record);
       out_.line(stored ? "発言番号 " + std::to_string(stored->number) + " で登録しました" : "登録できませんでした");
     }
     Prompt();
@@ -343,7 +347,7 @@ void TAreaSession::ComposeLine(std::string_view line) {
         return;
       }
     }
-    if (kind_ == TAreaKind::Patio && line.starts_with("SUB:") && subject_.empty()) {
+    if (kind_ != TAreaKind::Party && line.starts_with("SUB:") && subject_.empty()) {
       subject_ = std::string(line.substr(4));
       return;
     }

@@ -116,6 +116,30 @@ void TPatrolCore::PlanAreaJobs() {
         const int board = std::atoi(lines[1].substr(5).c_str());
         const std::vector<int> numbers = NumbersOf(lines[2].substr(2));
         jobs_.push_back([this, boardFile, i, board, numbers] { BoardBodies(boardFile, i, board, numbers); });
+      } else if (boardFile->Blocks()[i].kind == mok::TBlockKind::Shortcut && lines.size() >= 3 &&
+                 lines[1].starts_with("*BUL ") && IsDigits(lines[1].substr(5)) &&
+                 (lines.back() == "/POST" || lines.back() == "/E")) {
+        // *bbs, *BUL n, SUB:..., the body, /POST: a post onto the board.
+        const int board = std::atoi(lines[1].substr(5).c_str());
+        std::vector<std::string> text = {"SAY"};
+        text.insert(text.end(), lines.begin() + 2, lines.end());
+        jobs_.push_back([this, boardFile, i, board, text] {
+          if (board < 1 || board > 99) {
+            Note("*bbs *BUL " + std::to_string(board) + ": 掲示板の番号が範囲外です（予約は残しました）");
+            return;
+          }
+          IntoBoard(board, 0, [this, boardFile, i, text] {
+            std::vector<TStep> inside;
+            inside.push_back(Step(text, [this, boardFile, i](const TAnswer& a) {
+              if (Contains(a, dialect::kPosted)) {
+                boardFile->MarkDone(i);
+              } else {
+                Note("*bbs: " + FirstLine(a) + "（予約は残しました）");
+              }
+            }));
+            return inside;
+          }, "*bbs *BUL " + std::to_string(board));
+        });
       } else {
         Note(lines.front() + " (bbs): この予約にはまだ対応していません（行き先ファイルに残しました）");
       }
