@@ -176,6 +176,30 @@ TEST_F(TAreasTest, AreaRefusalsKeepTheReservationsAndWriteNothing) {
   EXPECT_EQ(service::TBoardContent(Content()).ClubRecords(service::TClubKind::Patio, names_.patioOwner).size(), 3u);
 }
 
+TEST_F(TAreasTest, ALineDroppedInsideAPatioKeepsItsReservationAndNoHalfMessage) {
+  const std::vector<std::string> post = {"*PATIO PTSHOGI", "*SAY", "SUB:x", "y", "/POST"};
+  const std::vector<std::string> sections = {"*GO PATIO", "*DOWNALL", "PTSHOGI", names_.patioOwner, names_.patioPassword,
+                                             "*MOKLIST", "PTSHOGI.MOK", "*END"};
+  WriteMok("PTSHOGI.MOK", post);
+  WriteAreas(sections);
+  ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
+  const std::string transcript = Read(env_.Cwd() / "scroll.txt");
+  const std::size_t bodies = transcript.find("PATIO(P)>RD ");
+  ASSERT_NE(bodies, std::string::npos);
+
+  // The same patrol again, the line dropped inside the second message.
+  RestartService(2, {"--drop-after", std::to_string(bodies + 200)});
+  names_ = service::GenerateAreaContent(Content(), {{"MOK00001", "mokpass1", "もくたろう", true}});
+  ResetHome();
+  WriteMok("PTSHOGI.MOK", post);
+  WriteAreas(sections);
+  EXPECT_EQ(Patrol(), engine::TPatrolEnd::LineDropped);
+  EXPECT_FALSE(fs::exists(Log() / "PATIO" / "PTSHOGI.M01"));  // the reading never ended: nothing of it
+  EXPECT_EQ(StoreLines("PATIO/PTSHOGI.R01").size(), 3u);
+  EXPECT_EQ(Read(Mok() / "PTSHOGI.MOK"), e2e::CrLf(post));
+  EXPECT_EQ(service::TBoardContent(Content()).ClubRecords(service::TClubKind::Patio, names_.patioOwner).size(), 3u);
+}
+
 TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
   // The first visit by an ordinary section: the forum is found to be a topic forum.
   WriteAreas({"*TITLE", "FTTOPIC", "*MESTITLE", "01", "*END"});

@@ -13,6 +13,7 @@ namespace service {
 namespace {
 
 constexpr std::size_t kMaxComposeLines = 5000;
+constexpr int kMaxThreeDigits = 999;
 
 std::pair<std::string, std::string> Split(std::string_view line) {
   const std::size_t start = line.find_first_not_of(' ');
@@ -323,8 +324,13 @@ void TAreaSession::ComposeLine(std::string_view line) {
     record.subject = subject_;
     record.comment = reply_;
     record.body = body_;
+    const std::vector<TRecord> records =
+        kind_ == TAreaKind::Board ? content_.BoardRecords(board_, sub_) : Records();
     if (body_.size() > kMaxComposeLines) {
       out_.line("本文が長すぎます。送信を中止しました");
+    } else if (kind_ != TAreaKind::Patio && Newest(records) >= kMaxThreeDigits) {
+      // Board and Home Party headers have three columns for the number.
+      out_.line("書き込みがいっぱいです。登録を中止しました");
     } else {
       std::optional<TRecord> stored =
           kind_ == TAreaKind::Board

@@ -70,6 +70,7 @@ void TPatrolCore::EnterForum(std::shared_ptr<TForumJob> job, const TAnswer& answ
     TopicForum(job, page);
     return;
   }
+  if (job->topicSection) Note("*GO TOPIC " + job->code + ": 特設掲示板のあるフォーラムではありません");
   if (job->file) {
     for (std::size_t i = 0; i < job->file->Blocks().size(); ++i) {
       if (job->file->Blocks()[i].kind == mok::TBlockKind::Quit) {

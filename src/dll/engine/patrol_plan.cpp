@@ -173,11 +173,20 @@ class TReader {
     Take(code);
     visit.code = code.starts_with("*") ? code.substr(1) : code;
     std::string line;
+    int dates = 0;  // the library list's date and the start date after a *LIB line
     while (Take(line) && line != "*END") {
-      if (line.starts_with("*MES ")) {
+      // A section header of the selection file that went out as a line of the other mode.
+      const bool header = line == "*MES [LIB]" || line == "*LIB [MAIN]" || line == "*MES [MAIN]" || line == "*LIB [LIB]";
+      if (header) {
+        dates = 0;
+      } else if (line.starts_with("*MES ")) {
         visit.rooms.push_back(line.substr(5));
+        dates = 0;
       } else if (line.starts_with("*LIB ")) {
         visit.libraries.push_back(line.substr(5));
+        dates = 2;
+      } else if (dates > 0 && line.size() == 6 && IsNumber(line)) {
+        --dates;
       } else if (!line.empty()) {
         NotCarriedOut("*GO TOPIC " + visit.code + " " + line + ": 巡回ファイルのこの行は解釈できません");
       }
