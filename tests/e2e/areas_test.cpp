@@ -10,6 +10,7 @@
 #include "service/area_content_generator.h"
 #include "service/board_content.h"
 #include "service/message_file.h"
+#include "service/topic_content.h"
 #include "settings/initial.h"
 #include "store/header_lines.h"
 #include "store/log_index_reader.h"
@@ -250,12 +251,19 @@ TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
   // The next patrol: the section of the selection, a body reservation of a topic room and a
   // *TOPIC unit of mok.
   const auto before = Snapshot(Log() / "FTTOPIC" / "SUB01");
-  WriteMok("FTTOPIC.MOK", {"*GO FTTOPIC", "*TPC 2", "*MES 1", "*#1,3"});
+  WriteMok("FTTOPIC.MOK", {"*GO FTTOPIC", "*TPC 2", "*MES 1", "*#1,3", "*GO FTTOPIC", "*TPC 3", "*LIB 1",
+                           "*DOWN PROT:BPL", "1", "TOOL.LZH", "*FTTOPIC", "*TPC 5,1,1,1", "*MES 1", "*RE 2",
+                           "SUB:Re:お店の話", "行ってみます。", "/POST"});
   WriteMok("mok", {"*TOPIC", "FTTOPIC", "6", "*END"});
   WriteAreas({"*GO TOPIC", "*FTTOPIC", "*MES 02.会議室", "*END", "*MOKLIST", "FTTOPIC.MOK", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
   EXPECT_EQ(Headers("FTTOPIC/SUB02/FTTOPIC.M01", "MES").size(), 2u) << cp932::ToUtf8(Store("FTTOPIC/SUB02/FTTOPIC.M01"));
   EXPECT_EQ(Snapshot(Log() / "FTTOPIC" / "SUB01"), before);  // topic 1 was not selected
+  EXPECT_EQ(Read(Log() / "download" / "TOOL.LZH"), "tool bytes");
+  const std::vector<service::TRecord> room = service::TTopicContent(Content()).Records("FTTOPIC", {5, 1, 1, 1, 1});
+  ASSERT_EQ(room.size(), 3u);
+  EXPECT_EQ(room.back().subject, "Re:お店の話");
+  EXPECT_EQ(room.back().comment, 2);
   EXPECT_FALSE(fs::exists(Mok() / "FTTOPIC.MOK"));
   EXPECT_EQ(Read(Mok() / "mok"), "");
 }

@@ -670,6 +670,10 @@ void TSession::FinishCompose() {
     return;
   }
   record.handle = *handle;
+  if (composeKind_ == TCompose::TopicPost) {
+    FinishTopicCompose(std::move(record));
+    return;
+  }
   if (composeKind_ == TCompose::Reply) {
     if (Find(content_.Room(forum_.code, room), composeTarget_) == nullptr) {
       Line(std::to_string(composeTarget_) + " はありません。登録を中止しました");

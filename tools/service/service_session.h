@@ -32,7 +32,7 @@ class TSession {
 
  private:
   enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended, Area };
-  enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail };
+  enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail, TopicPost };
 
   void Command(std::string_view line);
   void TopCommand(const std::string& word, const std::string& rest);
@@ -61,6 +61,7 @@ class TSession {
   void EnterArea(TAreaKind kind);
   // A topic forum's pages (topic_session.cpp).
   void TopicCommand(const std::string& rest);
+  void FinishTopicCompose(TRecord record);
 
   int CurrentRoom() const { return level_ == TLevel::Board ? 21 : room_; }
   bool Novice() const { return !account_.expert; }
@@ -90,6 +91,7 @@ class TSession {
   std::string composeSubject_;
   std::vector<std::string> composeTo_;
   std::vector<std::string> composeBody_;
+  std::vector<int> composePath_;  // the topic room of a TopicPost
   bool composeTooLong_ = false;
 
   std::unique_ptr<TAreaSession> area_;  // while the member is in an area

@@ -1,6 +1,7 @@
 // A special-board forum's topic pages in the stand-in's session: "TOPIC <path>" shows the page of a
 // topic (a menu, a room list, a library list, a leaf's title list, a room's titles, a library's files
-// or a plain text), "TOPIC <path> RD <list>" the messages of a room or leaf.
+// or a plain text), "TOPIC <path> RD <list>" the messages of a room or leaf, "TOPIC <path> DOWN <n>" a
+// library's file, "TOPIC <path> SAY" / "RE <n>" a post or reply in a topic room.
 #include <algorithm>
 
 #include "service/area_pages.h"
@@ -56,6 +57,38 @@ void TSession::TopicCommand(const std::string& rest) {
   }
   const std::vector<TRecord> records = topics.Records(forum_.code, *path);
   const int newest = NewestOf(records);
+  if (tail.starts_with("DOWN ") && node->kind == TTopicKind::Library) {
+    // "DOWN <n>": file n of a library, as a forum library's download.
+    const std::string number = tail.substr(5);
+    auto it = std::find_if(records.begin(), records.end(), [&number](const TRecord& r) {
+      return !r.cancelled && std::to_string(r.number) == number;
+    });
+    std::optional<std::string> bytes;
+    if (it != records.end()) bytes = topics.LibraryFile(forum_.code, *path, it->name);
+    if (!bytes) {
+      Line("ファイル " + number + " はありません");
+    } else {
+      Line("*BPL " + it->name + " " + std::to_string(bytes->size()));
+      Lines(page::Base64Lines(*bytes));
+      Line("*BPL END");
+    }
+    Prompt();
+    return;
+  }
+  if ((tail == "SAY" || tail.starts_with("RE ")) && node->kind == TTopicKind::Room) {
+    // A post or a reply in a topic room, composed as in a forum room.
+    int target = 0;
+    const std::string number = tail == "SAY" ? std::string() : tail.substr(3);
+    if (!number.empty() && (number.size() > 6 || number.find_first_not_of("0123456789") != std::string::npos)) {
+      Line("RE には発言番号を指定してください");
+      Prompt();
+      return;
+    }
+    if (!number.empty()) target = std::stoi(number);
+    composePath_ = *path;
+    StartCompose(TCompose::TopicPost, target);
+    return;
+  }
   if (!tail.empty()) {
     // "RD <list>": the messages of a room or leaf, in the shape of its kind.
     std::vector<int> numbers;
@@ -151,6 +184,22 @@ void TSession::TopicCommand(const std::string& rest) {
       break;
     }
   }
+  Prompt();
+}
+
+void TSession::FinishTopicCompose(TRecord record) {
+  TTopicContent topics(content_.Root());
+  const std::vector<TRecord> records = topics.Records(forum_.code, composePath_);
+  if (composeTarget_ > 0) {
+    if (std::none_of(records.begin(), records.end(), [this](const TRecord& r) { return r.number == composeTarget_ && !r.cancelled; })) {
+      Line(std::to_string(composeTarget_) + " はありません。登録を中止しました");
+      Prompt();
+      return;
+    }
+    record.comment = composeTarget_;
+  }
+  std::optional<TRecord> stored = topics.Post(forum_.code, composePath_, record);
+  Line(stored ? "発言番号 " + std::to_string(stored->number) + " で登録しました" : "登録できませんでした");
   Prompt();
 }
 

@@ -7,6 +7,8 @@
 //   TOPIC 2       -> the page of topic 2 (<code>\<code>.R02)
 //   TOPIC 2.1     -> the page of entry 1 on it (<code>\SUB02\<code>.R01)
 //   TOPIC 2.1 RD 3,5 -> messages 3 and 5 of the room or leaf 2.1 (<code>\SUB02\<code>.M01)
+//   TOPIC 3.1 DOWN 1 -> file 1 of the library 3.1 (into the download folder)
+//   TOPIC 2.1 RE 3   -> a reply to message 3 in the room 2.1, then the lines of the post
 #include <algorithm>
 #include <cstdlib>
 
@@ -195,8 +197,56 @@ void TPatrolCore::WalkTopic(std::shared_ptr<TForumJob> job, std::vector<int> pat
 
 bool TPatrolCore::TopicBlock(std::shared_ptr<TForumJob> job, std::size_t index) {
   TReservationFile& file = *job->file;
-  if (file.Blocks()[index].kind != mok::TBlockKind::Forum) return false;
   const std::vector<std::string> lines = file.BlockLines(index);
+  if (file.Blocks()[index].kind == mok::TBlockKind::Shortcut) {
+    // *code, *TPC a,b, *MES n, *SAY or *RE m, SUB:..., the body, /POST: a post in a topic room.
+    if (lines.size() < 5 || !lines[1].starts_with("*TPC") || !lines[2].starts_with("*MES ") ||
+        (lines[3] != "*SAY" && !lines[3].starts_with("*RE ")) || (lines.back() != "/POST" && lines.back() != "/E"))
+      return false;
+    std::string text = lines[1].size() > 5 ? lines[1].substr(5) : std::string();
+    std::replace(text.begin(), text.end(), ',', '.');
+    text += (text.empty() ? "" : ".") + lines[2].substr(5);
+    std::vector<int> path;
+    if (!ParseTopicPath(text, path)) return false;
+    const std::string reply = lines[3].substr(1);  // "SAY" or "RE m"
+    if (reply != "SAY" && (reply.size() < 4 || reply.size() > 9 ||
+                           reply.find_first_not_of("0123456789", 3) != std::string::npos))
+      return false;
+    for (const std::string& line : lines)
+      if (line.size() > 2000) return false;
+    std::vector<std::string> sent = {"TOPIC " + TopicPathText(path) + " " + reply};
+    sent.insert(sent.end(), lines.begin() + 4, lines.end());
+    std::vector<TStep> steps;
+    steps.push_back(Step(std::move(sent), [this, &file, index, head = lines.front()](const TAnswer& a) {
+      if (Contains(a, dialect::kPosted)) {
+        file.MarkDone(index);
+      } else {
+        Note(head + ": " + FirstLine(a) + "（予約は残しました）");
+      }
+    }));
+    Then(std::move(steps));
+    return true;
+  }
+  if (file.Blocks()[index].kind != mok::TBlockKind::Forum) return false;
+  // *GO code, *TPC a,b, *LIB n, *DOWN PROT:BPL, the file's number, its name: a download.
+  if (lines.size() >= 6 && lines[1].starts_with("*TPC") && lines[2].starts_with("*LIB ") &&
+      lines[3] == "*DOWN PROT:BPL" && !lines[4].empty() && lines[4].size() <= 6 &&
+      lines[4].find_first_not_of("0123456789") == std::string::npos) {
+    std::string text = lines[1].size() > 5 ? lines[1].substr(5) : std::string();
+    std::replace(text.begin(), text.end(), ',', '.');
+    text += (text.empty() ? "" : ".") + lines[2].substr(5);
+    std::vector<int> path;
+    if (!ParseTopicPath(text, path)) return false;
+    const std::string code = job->code;
+    const std::string name = lines[5];
+    std::vector<TStep> steps;
+    steps.push_back(Step({"TOPIC " + TopicPathText(path) + " DOWN " + lines[4]}, [this, code, name, &file, index](const TAnswer& a) {
+      if (!Expect(a, dialect::kForumPrompt, "TOPIC DOWN")) return;
+      SaveDownload(code, name, a, [&file, index] { file.MarkDone(index); });
+    }));
+    Then(std::move(steps));
+    return true;
+  }
   // *GO code, *TPC a,b (empty for one level), *MES|*NWS|*BUL|*TPB|*ETC n, *#numbers
   if (lines.size() < 4 || !lines[1].starts_with("*TPC") || !lines[3].starts_with("*#") ||
       !mok::IsNumberList(lines[3].substr(2)))
