@@ -172,7 +172,7 @@ void TSession::Input(std::string_view line) {
     case TLevel::Compose: ComposeLine(line); return;
     case TLevel::MailDelete: AnswerMailDelete(line); return;
     case TLevel::Area:
-      if (SplitCommand(line).first == "LOGOUT") {
+      if (!secret && SplitCommand(line).first == "LOGOUT") {
         Logout();
       } else if (!area_->Input(line)) {
         area_.reset();

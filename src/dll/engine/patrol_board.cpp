@@ -67,6 +67,12 @@ TPatrolCore::TStep TPatrolCore::Step(std::vector<std::string> lines, std::functi
   return step;
 }
 
+TPatrolCore::TStep TPatrolCore::EntryStep(std::vector<std::string> lines, std::function<void(const TAnswer&)> done) {
+  TStep step = Step(std::move(lines), std::move(done));
+  step.areaEntry = true;
+  return step;
+}
+
 TReservationFile* TPatrolCore::DestinationOf(const std::string& code) {
   for (const auto& file : destinations_)
     if (SameText(FileCode(*file), code)) return file.get();
@@ -195,7 +201,7 @@ void TPatrolCore::PlanAreaJobs() {
 void TPatrolCore::BoardMenu() {
   progress_.area = std::string(kBoardCode);
   progress_.room = 0;
-  Queue(Step({"BBS"}, [this](const TAnswer& a) {
+  Queue(EntryStep({"BBS"}, [this](const TAnswer& a) {
     if (!Expect(a, dialect::kMenuPrompt, "BBS")) return;
     if (!areas_->WriteBoardMenu(a.lines)) Fail(TPatrolEnd::StoreFailed, dosfs::Join(store_->LogPath(), "bbs.frm"));
   }));
@@ -215,18 +221,18 @@ void TPatrolCore::IntoBoard(int board, int sub, std::function<std::vector<TStep>
     out.push_back(Step({"E"}, [this](const TAnswer& b) { Expect(b, dialect::kTopPrompt, "BBS E"); }));
     Then(std::move(out));
   };
-  Queue(Step({"BBS"}, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "BBS"); }));
+  Queue(EntryStep({"BBS"}, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "BBS"); }));
   if (sub == 0) {
-    Queue(Step({std::to_string(board)}, atBoard));
+    Queue(EntryStep({std::to_string(board)}, atBoard));
     return;
   }
-  Queue(Step({std::to_string(board)}, [this, sub, atBoard, head](const TAnswer& a) {
+  Queue(EntryStep({std::to_string(board)}, [this, sub, atBoard, head](const TAnswer& a) {
     if (a.prompt != dialect::kMenuPrompt || !Contains(a, dialect::kClassified)) {
       atBoard(a);
       return;
     }
     std::vector<TStep> next;
-    next.push_back(Step({std::to_string(sub)}, atBoard));
+    next.push_back(EntryStep({std::to_string(sub)}, atBoard));
     Then(std::move(next));
   }));
 }
@@ -239,8 +245,8 @@ void TPatrolCore::BoardTitles(int board, std::size_t block) {
     Note(head + ": 掲示板の番号が範囲外です（MOKファイルに残しました）");
     return;
   }
-  Queue(Step({"BBS"}, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "BBS"); }));
-  Queue(Step({std::to_string(board)}, [this, board, block, head](const TAnswer& a) {
+  Queue(EntryStep({"BBS"}, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "BBS"); }));
+  Queue(EntryStep({std::to_string(board)}, [this, board, block, head](const TAnswer& a) {
     std::vector<TStep> steps;
     if (a.prompt == dialect::kBoardPrompt) {
       // An ordinary board: its titles.

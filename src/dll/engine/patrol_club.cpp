@@ -36,10 +36,10 @@ void TPatrolCore::VisitClub(const TClubVisit& visit, bool party) {
   progress_.area = visit.login.code;
   progress_.room = 0;
   const std::string head = (party ? "*GO HP " : "*GO PATIO ") + visit.login.code;
-  Queue(Step({party ? "HP" : "PATIO"}, [this, head](const TAnswer& a) {
+  Queue(EntryStep({party ? "HP" : "PATIO"}, [this, head](const TAnswer& a) {
     if (a.prompt != dialect::kOwnerPrompt) Fail(TPatrolEnd::Unexpected, head + ": " + FirstLine(a));
   }));
-  Queue(Step({visit.login.owner}, [this, visit, party, head](const TAnswer& a) {
+  Queue(EntryStep({visit.login.owner}, [this, visit, party, head](const TAnswer& a) {
     if (a.prompt != dialect::kAreaPasswordPrompt) {
       Note(head + ": " + FirstLine(a) + "（予約は残しました）");
       Expect(a, dialect::kTopPrompt, "HP/PATIO");

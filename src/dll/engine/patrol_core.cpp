@@ -169,6 +169,7 @@ void TPatrolCore::Pump() {
     TSentStep sent;
     sent.noEcho = step.lines.empty();
     sent.endsAtClose = step.endsAtClose;
+    sent.areaEntry = step.areaEntry;
     if (!step.lines.empty()) {
       sent.firstEcho = step.secret ? std::string() : step.lines.front();
       sent.lastEcho = step.secret ? std::string() : step.lines.back();

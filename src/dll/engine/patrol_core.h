@@ -119,6 +119,7 @@ class TPatrolCore {
     bool secret = false;       // the line is a password: the service does not echo it
     bool barrier = false;      // nothing after it is sent before its answer is in
     bool endsAtClose = false;  // the logout
+    bool areaEntry = false;    // answered at an area's way-in prompt (TSentStep::areaEntry)
     std::function<void(const TAnswer&)> done;
   };
   // One forum visit: the section of the patrol file and the forum's destination file.
@@ -178,6 +179,7 @@ class TPatrolCore {
 
   // The areas outside the forum rooms (patrol_board.cpp, patrol_club.cpp, patrol_topic.cpp).
   TStep Step(std::vector<std::string> lines, std::function<void(const TAnswer&)> done);
+  TStep EntryStep(std::vector<std::string> lines, std::function<void(const TAnswer&)> done);
   void PlanAreaJobs();
   // A destination file that an area visit carries out (the board area, a Home Party, a Patio).
   bool ClaimedByArea(const std::string& code) const;

@@ -231,7 +231,7 @@ void TPatrolCore::LeaveForum(std::shared_ptr<TForumJob> job) {
       }
     }
     if (!Expect(a, dialect::kTopPrompt, "E")) return;
-    if (job->topicUnit) serviceMok_.MarkDone(*job->topicUnit);
+    if (job->topicUnit && !job->titleLine.empty()) serviceMok_.MarkDone(*job->topicUnit);
     if (job->file) ConsumeFile(*job->file);
     if (job->titles) {
       titlesArrived_ = job->code;

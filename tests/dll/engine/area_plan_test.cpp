@@ -1,7 +1,9 @@
-// The patrol file's area sections as the engine reads them, and the names the engine gives the
-// area files: every number and code checked before it becomes a path.
+// The patrol file's area sections as the engine reads them, the names the engine gives the area
+// files (every number and code checked before it becomes a path), and the area prompts that end an
+// answer only where a step expects them.
 #include <gtest/gtest.h>
 
+#include "dll/engine/answer_reader.h"
 #include "dll/engine/area_store.h"
 #include "dll/engine/patrol_plan.h"
 
@@ -61,6 +63,32 @@ TEST(AreaStoreNames, TopicPathsAndBoardNumbersNameFilesOnlyWhenValid) {
   EXPECT_EQ(areas.BoardFile(2, 0, 'R'), "/log/bbs/bbs.R02");
   EXPECT_EQ(areas.BoardFile(100, 0, 'R'), "");
   EXPECT_EQ(areas.PatioFile("P/X", 'M'), "");
+}
+
+TEST(AreaEntryPrompts, AQuotedLineIsTextUnlessTheStepWaitsAtTheMenu) {
+  // A message quoting with "＞" whose bytes arrive cut right after the mark.
+  engine::TAnswerReader reader;
+  engine::TSentStep read;
+  read.lastEcho = "RD 1";
+  reader.Expect(read);
+  reader.Receive("RD 1\r\n  1   AUT00001  05/07 12:34 【x】y\r\n＞");
+  EXPECT_FALSE(reader.Next());
+  reader.Receive("引用です\r\nBBS>");
+  std::optional<engine::TAnswer> answer = reader.Next();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->prompt, "BBS>");
+  EXPECT_EQ(answer->lines.back(), "＞引用です");
+
+  // The board area's menu ends at the same mark.
+  engine::TSentStep menu;
+  menu.lastEcho = "BBS";
+  menu.areaEntry = true;
+  reader.Expect(menu);
+  reader.Receive("BBS\r\n掲示板    BBS\r\n 1.お知らせ\r\n＞");
+  answer = reader.Next();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->prompt, "＞");
+  EXPECT_EQ(answer->lines.size(), 2u);
 }
 
 }  // namespace
