@@ -16,7 +16,7 @@ cmake --build "$build" -j "$(nproc)" --target moktur make_demo moktur-service mo
 "$build/tools/make_demo" "$home"
 if [ ! -f "$home/service/accounts.ini" ]; then
   "$build/tools/moktur-service-gen" --out "$home/service" --forums 2 --rooms 2 --messages 20 --board 5 \
-    --libraries 1 --files 3 --mails 3 --member DEMO0001:demopass1:デモ会員 >/dev/null
+    --libraries 1 --files 3 --mails 3 --member DEMO0001:demopass1:デモ会員 --areas 1 >/dev/null
 fi
 if ! locale charmap 2>/dev/null | grep -qi 'utf-\?8'; then
   export LC_ALL=C.UTF-8

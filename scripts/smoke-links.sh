@@ -97,7 +97,7 @@ keys M-a M-r                               # 全部, 予約
 expect "ＭＯＫを作成しました"
 keys Enter
 
-expected=$'*GO FPC\r\n*MES 2\r\n*#5\r\n*BULTITLE 1\r\n*BULTITLE 2\r\n*BULTITLE 3\r\n*BULTITLE 4\r\n'
+expected=$'*BULTITLE 2\r\n*BULTITLE 3\r\n*GO FPC\r\n*MES 2\r\n*#5\r\n*BULTITLE 1\r\n*BULTITLE 2\r\n*BULTITLE 3\r\n*BULTITLE 4\r\n'
 printf '%s' "$expected" | cmp -s - "$work/home/mok/mok" || fail "the MOK file does not hold the two reservations"
 ls "$work/home" | grep -q '^_LNK' && fail "the follower left work files: $(ls "$work/home")"
 

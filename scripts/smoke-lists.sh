@@ -71,7 +71,7 @@ keys M-g                        # 記事取得
 expect "MOKファイルに予約しました"
 keys Enter
 
-expected=$'*GO FPC\r\n*LIB 1\r\n*DOWN PROT:BPL\r\n2\r\nEDIT.LZH\r\n*GO FPC\r\n*MES 1\r\n*#1,2\r\n'
+expected=$'*BULTITLE 2\r\n*BULTITLE 3\r\n*GO FPC\r\n*LIB 1\r\n*DOWN PROT:BPL\r\n2\r\nEDIT.LZH\r\n*GO FPC\r\n*MES 1\r\n*#1,2\r\n'
 printf '%s' "$expected" | cmp -s - "$work/home/mok/mok" || fail "the MOK file does not hold the two reservations"
 
 keys M-q M-q                    # the title list and the room list

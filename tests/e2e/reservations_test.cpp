@@ -126,9 +126,10 @@ TEST_F(TPatrolTest, LinesOfAreasNotServedYetAreNotedNeverDropped) {
                    "*GO HP", "HPONE", "OWN00001", "hppass12", "*GO TOPIC", "*FTOPIC", "[MAIN]", "*END", "*WHAT",
                    "*MOKLIST", "HPONE.MOK", "*END"});
   ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done);
-  // A Home Party's reservation: kept, noted, and no forum of its name is asked for.
+  // A Home Party the service does not have: its reservation kept, noted, and no forum of its name
+  // is asked for.
   EXPECT_EQ(Read(Mok() / "HPONE.MOK"), e2e::CrLf({"*HP HPONE", "*WRITE", "こんにちは", "/POST"}));
-  EXPECT_TRUE(Noted(checkMok_, "*HP HPONE (HPONE.MOK)"));
+  EXPECT_TRUE(Noted(checkMok_, "*GO HP HPONE"));
   EXPECT_EQ(Read(env_.Cwd() / "scroll.txt").find("GO HPONE"), std::string::npos);
   for (const char* word : {"*LOGDATE", "*SCRIPTSTART", "*ALLFORUM", "*SDL", "*NEWS", "*BILL", "*GO HP HPONE",
                            "*GO TOPIC FTOPIC", "*WHAT"})

@@ -1,6 +1,8 @@
 // Makes the demo home once: a settings file, the engine's INI file and settings, a MOK folder and a
 // log store of a few forums, as a patrol would have left them. Course 1 patrols the two forums of the
-// service stand-in that scripts/demo.sh starts (FG001, FG002), as the member DEMO0001.
+// service stand-in that scripts/demo.sh starts (FG001, FG002), its topic forum FTTOPIC, its Home Party
+// (HPDEMO here) and its Patio PTSHOGI, as the member DEMO0001; the MOK file asks for the titles of
+// two of its boards.
 // Usage: make_demo <demo home>
 #include <sys/stat.h>
 
@@ -38,16 +40,21 @@ void WriteSettings(const fs::path& home) {
   // The forum table is rebuilt from the store at the first start. The stand-in's forums: titles and
   // bodies of rooms 1 and 2 and the board on every patrol.
   ini += "[ACCESS]\r\nFG001=256 10 7 0 0 1048579 0 1048579 YES NO\r\nFG002=256 10 7 0 0 3 0 3 YES NO\r\n\r\n";
-  // Course 1 patrols the stand-in's forums, course 2 the forums of this store.
-  ini += "[ACCESSLIST]\r\nFG001\r\nFG002\r\n\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n";
+  // Course 1 patrols the stand-in's forums and areas, course 2 the forums of this store.
+  ini += "[ACCESSLIST]\r\nFG001\r\nFG002\r\nFTTOPIC\r\nHPDEMO\r\nPTSHOGI\r\n\r\nFPC\r\nFBOOK\r\n\r\n\r\n\r\n\r\n";
+  // The stand-in's Home Party and Patio: their owners and passwords (the settings file is the
+  // member's alone).
+  ini += "[HP]\r\nHPDEMO=AUT00001 hppass1\r\n\r\n[PATIO]\r\nPTSHOGI=AUT00002 ptpass1\r\n\r\n";
   ini += "[FORUMGROUP]\r\n趣味のフォーラム\r\n\r\n";
   testsupport::WriteBytes(home / "MOKTUR.INI", ini);
+  ::chmod((home / "MOKTUR.INI").c_str(), 0600);
   testsupport::WriteBytes(home / "lembrak.ini", "[LEMBRAK]\r\nPort=COM1\r\n\r\n");
   // The engine's settings with the demo member's password (the stand-in's content has it): the
   // member's alone.
   testsupport::WriteBytes(home / "MOKTUR.TUR", "[LEMBRAK]\r\nPassword=demopass1\r\nTcpPort=23\r\n");
   ::chmod((home / "MOKTUR.TUR").c_str(), 0600);
-  testsupport::WriteBytes(home / "mok" / "mok", "");
+  // The titles of the stand-in's second board and of its classified board's sub-boards.
+  testsupport::WriteBytes(home / "mok" / "mok", "*BULTITLE 2\r\n*BULTITLE 3\r\n");
   fs::create_directories(home / "windows");
   fs::create_directories(home / "download");
 }
@@ -97,6 +104,10 @@ void WriteStore(const fs::path& home) {
   // The service's board menu: two boards a row up to the prompt.
   store.Lines("bbs.frm", {"掲示板", " 1.お知らせ                      2.サークル案内",
                           " 3.売ります買います              4.イベント情報", "＞"});
+  // The stand-in's topic forum and Patio, as the first patrol finds them.
+  store.Topic("FTTOPIC", {{1, "ニュース"}, {2, "会議室"}, {3, "ライブラリ"}, {4, "ご案内"}, {5, "分科会"}, {6, "伝言板"}});
+  store.Lines("FTTOPIC.dat", {"[MAIN]", "01.ニュース", "02.会議室", "03.ライブラリ", "04.ご案内", "05.分科会", "06.伝言板"});
+  store.Patio("PTSHOGI", "将棋の部屋");
   store.Bill();
   store.AreaLog("prof", "ハンドル：デモ会員\n");
 }

@@ -1,10 +1,12 @@
 // moktur-service-gen: makes a content folder for moktur-service. Usage:
 //   moktur-service-gen --out DIR [--forums N] [--rooms R] [--messages M] [--board B] [--libraries L]
-//                      [--files F] [--mails X] [--seed S] [--member ID:PASSWORD:HANDLE]...
+//                      [--files F] [--mails X] [--seed S] [--member ID:PASSWORD:HANDLE]... [--areas 1]
+// --areas 1 adds the board area, a Home Party, a Patio and the topic forum FTTOPIC.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "service/area_content_generator.h"
 #include "service/content_generator.h"
 #include "settings/member_id.h"
 
@@ -15,7 +17,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "usage: moktur-service-gen --out DIR [--forums N] [--rooms R] [--messages M] [--board B]\n"
                "                          [--libraries L] [--files F] [--mails X] [--seed S]\n"
-               "                          [--member ID:PASSWORD:HANDLE]...\n");
+               "                          [--member ID:PASSWORD:HANDLE]... [--areas 1]\n");
   return 2;
 }
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
   std::string out;
   service::TGeneratorOptions options;
   bool membersGiven = false;
+  bool areas = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage(("missing value of " + arg).c_str());
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
     else if (arg == "--libraries") options.libraries = n;
     else if (arg == "--files") options.files = n;
     else if (arg == "--mails") options.mails = n;
+    else if (arg == "--areas") areas = n != 0;
     else if (arg == "--seed") options.seed = std::strtoul(value.c_str(), nullptr, 10);
     else if (arg == "--member") {
       const std::size_t a = value.find(':');
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
   if (options.forums < 0 || options.rooms < 0 || options.rooms > 20 || options.messages < 0 || options.libraries > 99)
     return Usage("counts out of range (rooms 0-20, libraries 0-99)");
   const std::vector<std::string> codes = service::GenerateContent(out, options);
+  if (areas) service::GenerateAreaContent(out, options.members);
   std::printf("%zu forums in %s\n", codes.size(), out.c_str());
   return 0;
 }

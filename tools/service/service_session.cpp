@@ -8,7 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "service/area_pages.h"
 #include "service/service_pages.h"
+#include "service/topic_content.h"
 #include "settings/member_id.h"
 #include "store/log_store.h"
 
@@ -171,7 +173,8 @@ void TSession::Pump() {
 void TSession::Input(std::string_view line) {
   if (level_ == TLevel::Ended) return;
   // The password is never echoed; every other line is, after its prompt.
-  out_ += (level_ == TLevel::Password ? std::string() : std::string(line)) + "\r\n";
+  const bool secret = level_ == TLevel::Password || (level_ == TLevel::Area && area_ && area_->SecretInput());
+  out_ += (secret ? std::string() : std::string(line)) + "\r\n";
   if (paused_) {
     paused_ = false;
     linesSincePrompt_ = 0;
@@ -187,6 +190,15 @@ void TSession::Input(std::string_view line) {
     case TLevel::Password: Login(line); return;
     case TLevel::Compose: ComposeLine(line); return;
     case TLevel::MailDelete: AnswerMailDelete(line); return;
+    case TLevel::Area:
+      if (!secret && SplitCommand(line).first == "LOGOUT") {
+        Logout();
+      } else if (!area_->Input(line)) {
+        area_.reset();
+        level_ = TLevel::Top;
+        Prompt();
+      }
+      return;
     default: Command(line); return;
   }
 }
@@ -237,6 +249,10 @@ void TSession::TopCommand(const std::string& word, const std::string& rest) {
     EnterForum(Upper(rest));
     return;
   }
+  if (word == "BBS" || word == "HP" || word == "PATIO") {
+    EnterArea(word == "BBS" ? TAreaKind::Board : word == "HP" ? TAreaKind::Party : TAreaKind::Patio);
+    return;
+  }
   if (word == "MAIL") {
     level_ = TLevel::Mail;
   } else if (word == "NEWFORUM") {
@@ -260,6 +276,15 @@ void TSession::TopCommand(const std::string& word, const std::string& rest) {
   Prompt();
 }
 
+void TSession::EnterArea(TAreaKind kind) {
+  TAreaOutput out{[this](std::string text) { Line(std::move(text)); },
+                  [this](std::string_view prompt) { RawPrompt(prompt); }};
+  area_ = std::make_unique<TAreaSession>(kind, TBoardContent(content_.Root()), account_.id, account_.handle,
+                                         account_.expert, std::move(out));
+  level_ = TLevel::Area;
+  area_->Start();
+}
+
 void TSession::EnterForum(const std::string& code) {
   std::optional<TForumInfo> forum = content_.Forum(code);
   if (!forum) {
@@ -275,6 +300,13 @@ void TSession::EnterForum(const std::string& code) {
   forum_ = *forum;
   level_ = TLevel::Forum;
   Line(page::ForumTitleLine(forum_.name, forum_.code));
+  if (TTopicContent topics(content_.Root()); topics.IsTopicForum(forum_.code)) {
+    // A special-board forum: its topics instead of rooms.
+    Line(std::string(page::kTopicMenuHead));
+    Lines(TopicMenuRows(topics.Children(forum_.code, {})));
+    Prompt();
+    return;
+  }
   Line(std::string(page::kForumMenuLine));
   if (!content_.MemberHandle(forum_.code, account_.id)) Line("（このフォーラムには入会していません）");
   RoomList();
@@ -312,6 +344,9 @@ void TSession::ForumCommand(const std::string& word, const std::string& rest) {
   } else if (word == "BBS") {
     level_ = TLevel::Board;
     room_ = logstore::kBoardRoom;
+  } else if (word == "TOPIC" && TTopicContent(content_.Root()).IsTopicForum(forum_.code)) {
+    TopicCommand(rest);
+    return;
   } else if (word == "LIB" && rest.empty()) {
     LibraryList();
   } else if (word == "LIB") {
@@ -654,6 +689,10 @@ void TSession::FinishCompose() {
     return;
   }
   record.handle = *handle;
+  if (composeKind_ == TCompose::TopicPost) {
+    FinishTopicCompose(std::move(record));
+    return;
+  }
   if (composeKind_ == TCompose::Reply) {
     if (Find(content_.Room(forum_.code, room), composeTarget_) == nullptr) {
       Line(std::to_string(composeTarget_) + " はありません。登録を中止しました");

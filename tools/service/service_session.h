@@ -4,10 +4,12 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "service/area_session.h"
 #include "service/content_folder.h"
 
 namespace service {
@@ -29,8 +31,8 @@ class TSession {
   const std::string& Member() const { return account_.id; }
 
  private:
-  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended };
-  enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail };
+  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended, Area };
+  enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail, TopicPost };
 
   void Command(std::string_view line);
   void TopCommand(const std::string& word, const std::string& rest);
@@ -55,6 +57,11 @@ class TSession {
   void ReadMail(bool all);
   void StartCompose(TCompose kind, int target = 0);
   void Logout();
+  // The board area, a Home Party or a Patio (area_session.h).
+  void EnterArea(TAreaKind kind);
+  // A topic forum's pages (topic_session.cpp).
+  void TopicCommand(const std::string& rest);
+  void FinishTopicCompose(TRecord record);
 
   int CurrentRoom() const { return level_ == TLevel::Board ? 21 : room_; }
   bool Novice() const { return !account_.expert; }
@@ -88,7 +95,10 @@ class TSession {
   std::string composeSubject_;
   std::vector<std::string> composeTo_;
   std::vector<std::string> composeBody_;
+  std::vector<int> composePath_;  // the topic room of a TopicPost
   bool composeTooLong_ = false;
+
+  std::unique_ptr<TAreaSession> area_;  // while the member is in an area
 
   std::vector<int> lastReadMail_;  // numbers of the mails the last RD showed
 

@@ -10,13 +10,20 @@ namespace {
 
 bool AtLineStart(const std::string& s, std::size_t at) { return at == 0 || s[at - 1] == '\n'; }
 
-// The prompt that begins at `at` ("" for none); "more>" is not an ending prompt.
-std::string_view PromptAt(const std::string& s, std::size_t at) {
+bool IsAreaEntryPrompt(std::string_view p) {
+  return p == dialect::kMenuPrompt || p == dialect::kOwnerPrompt || p == dialect::kAreaPasswordPrompt;
+}
+
+// The prompt that begins at `at` ("" for none); "more>" is not an ending prompt, nor an area's way-in
+// prompt unless the step expects one.
+std::string_view PromptAt(const std::string& s, std::size_t at, bool areaEntry) {
   const std::string_view rest(s.data() + at, s.size() - at);
   if (rest.empty()) return {};
   // Most lines start with no prompt's first byte: a byte test before each comparison.
   for (std::string_view p : dialect::kPrompts)
-    if (p.front() == rest.front() && p != dialect::kMorePrompt && rest.starts_with(p)) return p;
+    if (p.front() == rest.front() && p != dialect::kMorePrompt && (areaEntry || !IsAreaEntryPrompt(p)) &&
+        rest.starts_with(p))
+      return p;
   return {};
 }
 
@@ -51,7 +58,7 @@ bool TAnswerReader::FindPrompt(std::size_t from, std::size_t& at, std::size_t& l
   // Both are line starts: the echo ends with its line end, and scanning stops only at line starts.
   std::size_t pos = std::max(from, scanned_);
   while (pos < buffer_.size()) {
-    const std::string_view prompt = PromptAt(buffer_, pos);
+    const std::string_view prompt = PromptAt(buffer_, pos, steps_.front().areaEntry);
     if (!prompt.empty()) {
       const std::size_t end = pos + prompt.size();
       // The prompt the service waits at ends what came; a prompt of the answer's own lines is

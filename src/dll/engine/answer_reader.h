@@ -27,6 +27,9 @@ struct TSentStep {
   bool noEcho = false;     // the greeting: nothing was sent, the answer starts at once
   bool endsAtClose = false;  // the logout: the answer runs to the end of the connection
   std::string firstEcho;   // the echo of its first line, which follows the previous step's prompt
+  // The answer may end at the prompts of an area's way in ("＞", "主催者ID:", "パスワード:"); for any
+  // other step a line beginning with one of them (a quoted "＞" line) is text.
+  bool areaEntry = false;
 };
 
 class TAnswerReader {

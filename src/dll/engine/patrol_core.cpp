@@ -98,6 +98,9 @@ bool TPatrolCore::Prepare(std::time_t now) {
   for (const TMemberLogin& m : config_.members) records_.AddSecret(m.password);
   for (const TAreaLogin& a : plan_.homeParties) records_.AddSecret(a.password);
   for (const TAreaLogin& a : plan_.patios) records_.AddSecret(a.password);
+  for (const TClubVisit& v : plan_.parties) records_.AddSecret(v.login.password);
+  for (const TClubVisit& v : plan_.patioVisits) records_.AddSecret(v.login.password);
+  areas_ = std::make_unique<TAreaStore>(*store_);
   const TMemberLogin& member = config_.members[plan_.memberId == 2 ? 1 : 0];
   if (member.id.empty() || member.password.empty()) {
     end_ = TPatrolEnd::NoMember;
@@ -166,6 +169,7 @@ void TPatrolCore::Pump() {
     TSentStep sent;
     sent.noEcho = step.lines.empty();
     sent.endsAtClose = step.endsAtClose;
+    sent.areaEntry = step.areaEntry;
     if (!step.lines.empty()) {
       sent.firstEcho = step.secret ? std::string() : step.lines.front();
       sent.lastEcho = step.secret ? std::string() : step.lines.back();
@@ -361,6 +365,7 @@ void TPatrolCore::PlanJobs() {
       if (std::any_of(plan_.forums.begin(), plan_.forums.end(), [&code](const TForumVisit& v) { return v.code == code; }))
         continue;
       if (IsMailOnly(*file)) continue;  // sent from the mail area
+      if (ClaimedByArea(code)) continue;
       if (!HasForumBlocks(*file)) {
         // Home Party and Patio reservations: no forum to enter.
         for (const mok::TBlock& b : file->Blocks())
@@ -373,6 +378,7 @@ void TPatrolCore::PlanJobs() {
       jobs_.push_back([this, job] { VisitForum(job); });
     }
   }
+  if (!plan_.loginOnly) PlanAreaJobs();
   jobs_.push_back([this] { LogOut(false); });
 }
 
@@ -433,7 +439,7 @@ void TPatrolCore::ServiceLevel() {
   progress_.area.clear();
   for (std::size_t i = 0; i < serviceMok_.Blocks().size(); ++i) {
     const mok::TBlock& block = serviceMok_.Blocks()[i];
-    if (block.kind == mok::TBlockKind::Mail) continue;
+    if (block.kind == mok::TBlockKind::Mail || ClaimedAtServiceLevel(i)) continue;
     const std::string head = serviceMok_.Lines()[block.first];
     if (head.empty()) {
       serviceMok_.MarkDone(i);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dll/engine/answer_reader.h"
+#include "dll/engine/area_store.h"
 #include "dll/engine/patrol_plan.h"
 #include "dll/engine/patrol_records.h"
 #include "dll/engine/patrol_store.h"
@@ -118,6 +119,7 @@ class TPatrolCore {
     bool secret = false;       // the line is a password: the service does not echo it
     bool barrier = false;      // nothing after it is sent before its answer is in
     bool endsAtClose = false;  // the logout
+    bool areaEntry = false;    // answered at an area's way-in prompt (TSentStep::areaEntry)
     std::function<void(const TAnswer&)> done;
   };
   // One forum visit: the section of the patrol file and the forum's destination file.
@@ -127,6 +129,13 @@ class TPatrolCore {
     TReservationFile* file = nullptr;  // null without reservations
     std::optional<std::size_t> quit;   // a *QUIT block: the visit ends with the withdrawal
     bool titles = false;               // title lists were written
+    // A topic forum: the topics of its "*GO TOPIC" section (or of a *TOPIC unit: `topicPaths`, and
+    // the unit's block in mok.); without either, the selection file <code>.dat decides.
+    bool topicSection = false;
+    std::vector<std::string> topicSelection;
+    std::vector<std::vector<int>> topicPaths;
+    std::optional<std::size_t> topicUnit;
+    std::string titleLine;  // the forum's title line, which ends every page before its prompt
   };
 
   // Steps and the flow (patrol_core.cpp).
@@ -168,6 +177,26 @@ class TPatrolCore {
   // follow, then the way back to the forum; otherwise `refused` notes why.
   void InRoom(const std::string& code, int room, std::vector<TStep> steps, const std::string& head);
 
+  // The areas outside the forum rooms (patrol_board.cpp, patrol_club.cpp, patrol_topic.cpp).
+  TStep Step(std::vector<std::string> lines, std::function<void(const TAnswer&)> done);
+  TStep EntryStep(std::vector<std::string> lines, std::function<void(const TAnswer&)> done);
+  void PlanAreaJobs();
+  // A destination file that an area visit carries out (the board area, a Home Party, a Patio).
+  bool ClaimedByArea(const std::string& code) const;
+  // A service-level block that an area visit carries out (*BULTITLE, a *TOPIC unit).
+  bool ClaimedAtServiceLevel(std::size_t block) const;
+  void BoardMenu();
+  void BoardTitles(int board, std::size_t block);
+  void BoardBodies(TReservationFile* file, std::size_t block, int board, const std::vector<int>& numbers);
+  // "BBS", the board's number and the sub-board's (0: none); `inside` at the board's prompt, then out.
+  void IntoBoard(int board, int sub, std::function<std::vector<TStep>()> inside, const std::string& head);
+  void VisitClub(const TClubVisit& visit, bool party);
+  void ClubInside(const TClubVisit& visit, bool party, TReservationFile* file);
+  void TopicForum(std::shared_ptr<TForumJob> job, const std::vector<std::string>& page);
+  void WalkTopic(std::shared_ptr<TForumJob> job, std::vector<int> path, bool room);
+  bool TopicBlock(std::shared_ptr<TForumJob> job, std::size_t block);
+  TReservationFile* DestinationOf(const std::string& code);
+
   // Reservations (patrol_blocks.cpp): the steps of one block of a destination file, or false when
   // this engine cannot carry it out (it is noted and stays).
   bool ForumBlock(std::shared_ptr<TForumJob> job, std::size_t block);
@@ -179,6 +208,7 @@ class TPatrolCore {
   TPatrolConfig config_;
   TPatrolPlan plan_;
   std::unique_ptr<TPatrolStore> store_;
+  std::unique_ptr<TAreaStore> areas_;
   TPatrolRecords records_;
   TAnswerReader reader_;
   std::deque<TStep> queue_;

@@ -65,6 +65,12 @@ void TPatrolCore::EnterForum(std::shared_ptr<TForumJob> job, const TAnswer& answ
     Fail(TPatrolEnd::StoreFailed, logstore::MenuPath(store_->LogPath(), job->code));
     return;
   }
+  if (std::find(page.begin(), page.end(), dialect::kTopicMenuHead) != page.end()) {
+    job->titleLine = page.front();
+    TopicForum(job, page);
+    return;
+  }
+  if (job->topicSection) Note("*GO TOPIC " + job->code + ": 特設掲示板のあるフォーラムではありません");
   if (job->file) {
     for (std::size_t i = 0; i < job->file->Blocks().size(); ++i) {
       if (job->file->Blocks()[i].kind == mok::TBlockKind::Quit) {
@@ -225,6 +231,7 @@ void TPatrolCore::LeaveForum(std::shared_ptr<TForumJob> job) {
       }
     }
     if (!Expect(a, dialect::kTopPrompt, "E")) return;
+    if (job->topicUnit && !job->titleLine.empty()) serviceMok_.MarkDone(*job->topicUnit);
     if (job->file) ConsumeFile(*job->file);
     if (job->titles) {
       titlesArrived_ = job->code;

@@ -5,6 +5,7 @@
 
 #include "helpers/line_reader.h"
 #include "platform/dosfs/file.h"
+#include "settings/member_id.h"
 #include "store/log_store.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ constexpr TOption kOptions[] = {
 };
 
 // Options that only ask the service for something this engine does not fetch yet.
-constexpr std::string_view kNotServedOptions[] = {"*MYFORUM", "*ALLFORUM", "*BBSLIST"};
+constexpr std::string_view kNotServedOptions[] = {"*MYFORUM", "*ALLFORUM"};
 // Fixed areas of the service this engine does not visit yet.
 constexpr std::string_view kNotServedAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3"};
 
@@ -127,26 +128,10 @@ class TReader {
       ReadAreaList(plan_.patios);
     } else if (line == "*SCRIPTSTART" || line == "*SCRIPTEND") {
       NotCarriedOut(line + ": 外部スクリプト execute.scr は内蔵エンジンでは実行しません");
-    } else if (line == "*GO HP") {
-      std::string code, owner, password;
-      Take(code);
-      Take(owner);
-      Take(password);
-      NotCarriedOut("*GO HP " + code + ": ホームパーティーの巡回にはまだ対応していません");
-    } else if (line == "*GO PATIO") {
-      std::string mode, code, owner, password;
-      Take(mode);
-      Take(code);
-      Take(owner);
-      Take(password);
-      NotCarriedOut("*GO PATIO " + code + ": パティオの巡回にはまだ対応していません");
+    } else if (line == "*GO HP" || line == "*GO PATIO") {
+      ReadClub(line == "*GO HP");
     } else if (line == "*GO TOPIC") {
-      std::string code, inner;
-      Take(code);
-      while (Take(inner) && inner != "*END") {
-      }
-      NotCarriedOut("*GO TOPIC " + code.substr(code.starts_with("*") ? 1 : 0) +
-                    ": 特設掲示板の巡回にはまだ対応していません");
+      ReadTopic();
     } else if (line == "*TITLE") {
       ReadForum();
     } else if (line == "*MOKLIST") {
@@ -156,6 +141,61 @@ class TReader {
     } else {
       NotCarriedOut(line + ": 巡回ファイルのこの行は解釈できません");
     }
+  }
+
+  // "*GO HP" code owner password; "*GO PATIO" *DOWNALL|*DOWNTITLE code owner password.
+  void ReadClub(bool party) {
+    TClubVisit visit;
+    std::string mode;
+    if (!party) Take(mode);
+    Take(visit.login.code);
+    Take(visit.login.owner);
+    Take(visit.login.password);
+    visit.bodies = party || mode == "*DOWNALL";
+    const std::string head = (party ? "*GO HP " : "*GO PATIO ") + visit.login.code;
+    if (!party && mode != "*DOWNALL" && mode != "*DOWNTITLE") {
+      NotCarriedOut(head + " " + mode + ": 巡回ファイルのこの行は解釈できません");
+    } else if (!logstore::IsValidForumCode(visit.login.code)) {
+      NotCarriedOut(head + ": エリア名が正しくありません");
+    } else if (!IsValidMemberId(visit.login.owner)) {
+      NotCarriedOut(head + ": 主催者ＩＤが正しくありません");
+    } else if (visit.login.password.empty()) {
+      NotCarriedOut(head + ": パスワードがありません");
+    } else {
+      (party ? plan_.parties : plan_.patioVisits).push_back(std::move(visit));
+    }
+  }
+
+  // "*GO TOPIC", "*<code>", then "*MES x" and "*LIB x [YYMMDD YYMMDD]" lines up to "*END".
+  void ReadTopic() {
+    TTopicVisit visit;
+    std::string code;
+    Take(code);
+    visit.code = code.starts_with("*") ? code.substr(1) : code;
+    std::string line;
+    int dates = 0;  // the library list's date and the start date after a *LIB line
+    while (Take(line) && line != "*END") {
+      // A section header of the selection file that went out as a line of the other mode.
+      const bool header = line == "*MES [LIB]" || line == "*LIB [MAIN]" || line == "*MES [MAIN]" || line == "*LIB [LIB]";
+      if (header) {
+        dates = 0;
+      } else if (line.starts_with("*MES ")) {
+        visit.rooms.push_back(line.substr(5));
+        dates = 0;
+      } else if (line.starts_with("*LIB ")) {
+        visit.libraries.push_back(line.substr(5));
+        dates = 2;
+      } else if (dates > 0 && line.size() == 6 && IsNumber(line)) {
+        --dates;
+      } else if (!line.empty()) {
+        NotCarriedOut("*GO TOPIC " + visit.code + " " + line + ": 巡回ファイルのこの行は解釈できません");
+      }
+    }
+    if (!logstore::IsValidForumCode(visit.code)) {
+      NotCarriedOut("*GO TOPIC " + visit.code + ": フォーラムコードが正しくありません");
+      return;
+    }
+    plan_.topics.push_back(std::move(visit));
   }
 
   void ReadForum() {

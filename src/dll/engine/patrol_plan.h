@@ -29,6 +29,20 @@ struct TForumVisit {
   std::vector<int> libraryNumbers;
 };
 
+// A "*GO HP" or "*GO PATIO" section: the area, entered with its owner's ID and its password.
+struct TClubVisit {
+  TAreaLogin login;
+  bool bodies = true;  // Patio: *DOWNALL reads the new messages, *DOWNTITLE only lists them
+};
+
+// A "*GO TOPIC" section: the topic forum and its "*MES x" / "*LIB x [from to]" lines, as the
+// topic selection file <code>.dat holds them (each names a topic by its leading number).
+struct TTopicVisit {
+  std::string code;
+  std::vector<std::string> rooms;
+  std::vector<std::string> libraries;
+};
+
 struct TPatrolPlan {
   enum class TLayout {
     Course,         // logpath, endpath, then the blocks
@@ -69,6 +83,9 @@ struct TPatrolPlan {
   std::string setupId1, setupPassword1, setupId2, setupPassword2;
 
   std::vector<TForumVisit> forums;
+  std::vector<TClubVisit> parties;  // *GO HP
+  std::vector<TClubVisit> patioVisits;  // *GO PATIO
+  std::vector<TTopicVisit> topics;  // *GO TOPIC
   std::vector<std::string> destinationFiles;  // *MOKLIST
   // Lines of areas and options this engine does not carry out, worded for checkmok.log (no
   // password is ever among them).

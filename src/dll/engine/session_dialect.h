@@ -19,10 +19,20 @@ inline constexpr std::string_view kMailPrompt = "MAIL>";
 inline constexpr std::string_view kMorePrompt = "more>";
 inline constexpr std::string_view kMailDeletePrompt = "記事削除 (1:全記事削除  2:今読んだ記事  改行で終了)";
 
+// The areas outside the forums: a numbered menu (the board area), the way into a Home Party or a
+// Patio, and their prompts.
+inline constexpr std::string_view kMenuPrompt = "＞";
+inline constexpr std::string_view kOwnerPrompt = "主催者ID:";
+inline constexpr std::string_view kAreaPasswordPrompt = "パスワード:";
+inline constexpr std::string_view kPartyPrompt = "HP>";
+inline constexpr std::string_view kPatioPromptNovice = "PATIO(N)>";
+inline constexpr std::string_view kPatioPromptExpert = "PATIO(P)>";
+
 // Every prompt an answer may end with ("more>" is answered and dropped on the way).
-inline constexpr std::array<std::string_view, 10> kPrompts = {
+inline constexpr std::array<std::string_view, 16> kPrompts = {
     kIdPrompt,    kPasswordPrompt, kTopPrompt, kForumPrompt, kRoomPromptNovice, kRoomPromptExpert,
-    kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt};
+    kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt,
+    kMenuPrompt,  kOwnerPrompt,    kAreaPasswordPrompt, kPartyPrompt, kPatioPromptNovice, kPatioPromptExpert};
 
 // Answer lines the engine acts on (prefixes unless said).
 inline constexpr std::string_view kLoginRefused = "ＩＤまたはパスワードが違います";   // whole line
@@ -40,5 +50,7 @@ inline constexpr std::string_view kDownloadHead = "*BPL ";                      
 inline constexpr std::string_view kDownloadEnd = "*BPL END";
 inline constexpr std::string_view kLogoutMark = "ログオフ日時";
 inline constexpr std::string_view kRoomLineHead = "- ";                               // "- CODE  MES(05) name"
+inline constexpr std::string_view kClassified = "売ります";                            // a classified board's sub-board menu
+inline constexpr std::string_view kTopicMenuHead = "特設掲示板を選んでください";      // whole line: a topic forum's entry page
 
 }  // namespace dialect

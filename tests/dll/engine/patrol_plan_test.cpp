@@ -58,9 +58,12 @@ TEST(TPatrolPlanRead, AForumSectionAndWhatIsLeftUndone) {
   EXPECT_EQ(f.libraryNumbers, std::vector<int>{2});
   EXPECT_EQ(plan.forums[1].code, "FDEF");
   EXPECT_TRUE(plan.forums[1].titleRooms.empty());
-  // A code that is no forum code, a room out of range, the patio and the clipping folder: noted,
-  // the patio's password nowhere.
-  ASSERT_EQ(plan.notCarriedOut.size(), 4u);
+  // The patio is visited; a code that is no forum code, a room out of range and the clipping folder
+  // are noted, the patio's password nowhere.
+  ASSERT_EQ(plan.patioVisits.size(), 1u);
+  EXPECT_TRUE(plan.patioVisits[0].bodies);
+  EXPECT_EQ(plan.patioVisits[0].login.owner, "OWN00001");
+  ASSERT_EQ(plan.notCarriedOut.size(), 3u);
   for (const std::string& line : plan.notCarriedOut) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
