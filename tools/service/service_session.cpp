@@ -87,7 +87,7 @@ int Newest(const std::vector<TRecord>& records) {
 }  // namespace
 
 TSession::TSession(TContent& content, TServiceSettings settings)
-    : content_(content), settings_(std::move(settings)) {}
+    : content_(content), settings_(std::move(settings)), member_(content.Root()) {}
 
 void TSession::Start() {
   connectedAt_ = static_cast<long>(std::time(nullptr));
@@ -152,7 +152,7 @@ void TSession::Pump() {
 void TSession::Input(std::string_view line) {
   if (level_ == TLevel::Ended) return;
   // The password is never echoed; every other line is, after its prompt.
-  out_ += (level_ == TLevel::Password ? std::string() : std::string(line)) + "\r\n";
+  out_ += (level_ == TLevel::Password || level_ == TLevel::Secret ? std::string() : std::string(line)) + "\r\n";
   if (paused_) {
     paused_ = false;
     linesSincePrompt_ = 0;
@@ -168,6 +168,8 @@ void TSession::Input(std::string_view line) {
     case TLevel::Password: Login(line); return;
     case TLevel::Compose: ComposeLine(line); return;
     case TLevel::MailDelete: AnswerMailDelete(line); return;
+    case TLevel::Area: AreaInput(line); return;
+    case TLevel::Secret: SecretInput(line); return;
     default: Command(line); return;
   }
 }
@@ -179,6 +181,7 @@ void TSession::Login(std::string_view password) {
     level_ = TLevel::Top;
     Line("ようこそ " + account_.handle + " さん（" + account_.id + "）");
     Line(NowStamp() + " に接続しました");
+    LoginNotices();
     Prompt();
     return;
   }
@@ -218,6 +221,7 @@ void TSession::TopCommand(const std::string& word, const std::string& rest) {
     EnterForum(Upper(rest));
     return;
   }
+  if (MemberCommand(word, rest)) return;
   if (word == "MAIL") {
     level_ = TLevel::Mail;
   } else if (word == "NEWFORUM") {
@@ -253,6 +257,7 @@ void TSession::EnterForum(const std::string& code) {
     Prompt();
     return;
   }
+  if (ForumDivided(forum->code)) return;
   forum_ = *forum;
   level_ = TLevel::Forum;
   Line(page::ForumTitleLine(forum_.name, forum_.code));

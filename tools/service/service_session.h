@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "service/content_folder.h"
+#include "service/member_content.h"
 
 namespace service {
 
@@ -29,7 +30,9 @@ class TSession {
   const std::string& Member() const { return account_.id; }
 
  private:
-  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended };
+  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended,
+                      Area,     // a fixed area of the member's own (member_session.cpp)
+                      Secret };  // a password is typed: not echoed
   enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail };
 
   void Command(std::string_view line);
@@ -55,6 +58,19 @@ class TSession {
   void ReadMail(bool all);
   void StartCompose(TCompose kind, int target = 0);
   void Logout();
+
+  // The service's notices and the member's own areas and requests (member_session.cpp).
+  // True when `word` is one of them.
+  bool MemberCommand(const std::string& word, const std::string& rest);
+  void LoginNotices();
+  void AreaInput(std::string_view line);
+  void SecretInput(std::string_view line);
+  bool ForumDivided(const std::string& code);
+  void ForumLists(bool all);
+  void ReadNews();
+  void ShowBill();
+  void ClipMenu();
+  void FinishCollect();
 
   int CurrentRoom() const { return level_ == TLevel::Board ? 21 : room_; }
   bool Novice() const { return !account_.expert; }
@@ -85,6 +101,16 @@ class TSession {
   std::vector<std::string> composeTo_;
   std::vector<std::string> composeBody_;
   bool composeTooLong_ = false;
+
+  // The member's own areas (member_session.cpp).
+  enum class TArea { News, Bill, ClipMenu, ClipFolder, ClipRead, Collect };
+  enum class TCollect { Absence, Profile, BinaryMail };
+  TMemberContent member_;
+  TArea area_ = TArea::News;
+  TCollect collect_ = TCollect::Absence;
+  int clipFolder_ = 0;
+  std::vector<std::string> collected_;
+  std::vector<std::string> secrets_;  // the passwords of a password change, as typed
 
   std::vector<int> lastReadMail_;  // numbers of the mails the last RD showed
 

@@ -38,9 +38,9 @@ constexpr TOption kOptions[] = {
 };
 
 // Options that only ask the service for something this engine does not fetch yet.
-constexpr std::string_view kNotServedOptions[] = {"*MYFORUM", "*ALLFORUM", "*BBSLIST"};
-// Fixed areas of the service this engine does not visit yet.
-constexpr std::string_view kNotServedAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3"};
+constexpr std::string_view kNotServedOptions[] = {"*BBSLIST"};
+// The fixed areas of the service.
+constexpr std::string_view kFixedAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3"};
 
 class TReader {
  public:
@@ -113,9 +113,9 @@ class TReader {
         if (line == word) NotCarriedOut(line + ": この一覧の取得にはまだ対応していません");
       return;
     }
-    for (std::string_view word : kNotServedAreas) {
+    for (std::string_view word : kFixedAreas) {
       if (line == word) {
-        NotCarriedOut(line + ": このエリアの巡回にはまだ対応していません");
+        plan_.fixedAreas.push_back(line);
         return;
       }
     }

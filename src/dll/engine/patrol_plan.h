@@ -68,6 +68,9 @@ struct TPatrolPlan {
   // The set-up layout's member IDs and passwords (the terminal keeps them).
   std::string setupId1, setupPassword1, setupId2, setupPassword2;
 
+  // The fixed areas to read, in file order: "*SDL", "*NEWS", "*BILL", "*CLIP1" .. "*CLIP3".
+  std::vector<std::string> fixedAreas;
+
   std::vector<TForumVisit> forums;
   std::vector<std::string> destinationFiles;  // *MOKLIST
   // Lines of areas and options this engine does not carry out, worded for checkmok.log (no

@@ -19,10 +19,18 @@ inline constexpr std::string_view kMailPrompt = "MAIL>";
 inline constexpr std::string_view kMorePrompt = "more>";
 inline constexpr std::string_view kMailDeletePrompt = "記事削除 (1:全記事削除  2:今読んだ記事  改行で終了)";
 
+// The prompts of the member's own areas.
+inline constexpr std::string_view kBillPrompt =
+    "表示情報選択 (1:日毎合計表示  2:詳細表示  3:月毎合計再表示  4:明細表示  E:終了)";
+inline constexpr std::string_view kMenuPrompt = "＞";  // a numbered menu (clipping)
+inline constexpr std::string_view kOldPasswordPrompt = "旧パスワード:";
+inline constexpr std::string_view kNewPasswordPrompt = "新パスワード:";
+
 // Every prompt an answer may end with ("more>" is answered and dropped on the way).
-inline constexpr std::array<std::string_view, 10> kPrompts = {
+inline constexpr std::array<std::string_view, 14> kPrompts = {
     kIdPrompt,    kPasswordPrompt, kTopPrompt, kForumPrompt, kRoomPromptNovice, kRoomPromptExpert,
-    kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt};
+    kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt,
+    kBillPrompt,  kMenuPrompt,     kOldPasswordPrompt, kNewPasswordPrompt};
 
 // Answer lines the engine acts on (prefixes unless said).
 inline constexpr std::string_view kLoginRefused = "ＩＤまたはパスワードが違います";   // whole line
@@ -40,5 +48,10 @@ inline constexpr std::string_view kDownloadHead = "*BPL ";                      
 inline constexpr std::string_view kDownloadEnd = "*BPL END";
 inline constexpr std::string_view kLogoutMark = "ログオフ日時";
 inline constexpr std::string_view kRoomLineHead = "- ";                               // "- CODE  MES(05) name"
+// Answers of the member's own areas and requests.
+inline constexpr std::string_view kOpeningHead = "【オープニングメッセージ】";            // whole line
+inline constexpr std::string_view kFlashHead = "【フラッシュニュース】";                  // whole line
+inline constexpr std::string_view kDivided = "は分割されました";                        // contained
+inline constexpr std::string_view kPasswordChanged = "パスワードを変更しました";          // whole line
 
 }  // namespace dialect

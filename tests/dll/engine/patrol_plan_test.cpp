@@ -27,7 +27,7 @@ TEST(TPatrolPlanRead, TheThreeLayouts) {
   EXPECT_EQ(first.layout, TPatrolPlan::TLayout::FirstRun);
   EXPECT_TRUE(first.logPath.empty());
   EXPECT_TRUE(first.allForums && first.myForums);
-  EXPECT_EQ(first.notCarriedOut.size(), 2u);
+  EXPECT_TRUE(first.notCarriedOut.empty());
   EXPECT_EQ(ReadPatrolPlan({}).layout, TPatrolPlan::TLayout::Course);  // an empty file
 
   // The outside terminal's set-up patrol: the IDs and passwords follow the log path.
@@ -58,9 +58,10 @@ TEST(TPatrolPlanRead, AForumSectionAndWhatIsLeftUndone) {
   EXPECT_EQ(f.libraryNumbers, std::vector<int>{2});
   EXPECT_EQ(plan.forums[1].code, "FDEF");
   EXPECT_TRUE(plan.forums[1].titleRooms.empty());
-  // A code that is no forum code, a room out of range, the patio and the clipping folder: noted,
-  // the patio's password nowhere.
-  ASSERT_EQ(plan.notCarriedOut.size(), 4u);
+  EXPECT_EQ(plan.fixedAreas, std::vector<std::string>{"*CLIP2"});
+  // A code that is no forum code, a room out of range and the patio: noted, the patio's password
+  // nowhere.
+  ASSERT_EQ(plan.notCarriedOut.size(), 3u);
   for (const std::string& line : plan.notCarriedOut) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 

@@ -1,0 +1,129 @@
+// The service's notices at login (opening message, flash news) and the fixed areas of the patrol
+// file: the sent-mail book, weekly news, billing, the clipping folders and the forum lists.
+#include "dll/engine/patrol_answers.h"
+#include "dll/engine/patrol_core.h"
+#include "platform/dosfs/dosfs.h"
+#include "platform/dosfs/file.h"
+#include "store/log_store.h"
+
+namespace engine {
+namespace {
+
+// Replaces a file of the store whole; the old one stays when anything fails.
+bool ReplaceLines(const std::string& dosPath, const std::vector<std::string>& lines) {
+  dosfs::TReplaceFile out(dosPath, false);
+  if (!out.IsOpen()) return false;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return out.File().Write(bytes) && out.Commit();
+}
+
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& messages) {
+  std::vector<std::string> lines;
+  for (const auto& m : messages) lines.insert(lines.end(), m.begin(), m.end());
+  return lines;
+}
+
+// The first blank-separated word of a line.
+std::string FirstWord(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return {};
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+}  // namespace
+
+void TPatrolCore::LoginNotices(const TAnswer& answer) {
+  std::vector<std::string> opening, flash;
+  std::vector<std::string>* into = nullptr;
+  for (const std::string& line : answer.lines) {
+    if (line == dialect::kOpeningHead) {
+      into = &opening;
+    } else if (line == dialect::kFlashHead) {
+      into = &flash;
+    } else if (into) {
+      into->push_back(line);
+    }
+  }
+  // The notices of this login replace those of the last.
+  if (!opening.empty() && !ReplaceLines(dosfs::Join(store_->LogPath(), "opening.log"), opening))
+    Fail(TPatrolEnd::StoreFailed, "opening.log");
+  if (!flash.empty() && !ReplaceLines(dosfs::Join(store_->LogPath(), "flash"), flash))
+    Fail(TPatrolEnd::StoreFailed, "flash");
+}
+
+void TPatrolCore::FixedAreas() {
+  if (plan_.myForums) ForumList(false);
+  if (plan_.allForums) ForumList(true);
+  if (plan_.loginOnly) return;
+  for (const std::string& word : plan_.fixedAreas) ReadFixedArea(word);
+}
+
+void TPatrolCore::ForumList(bool all) {
+  TStep list;
+  list.lines = {all ? "ALLFORUM" : "MYFORUM"};
+  list.barrier = true;
+  list.done = [this, all](const TAnswer& a) {
+    if (!Expect(a, dialect::kTopPrompt, all ? "ALLFORUM" : "MYFORUM")) return;
+    // First word the code, the rest the name: only lines whose first word is a forum code.
+    std::vector<std::string> forums;
+    for (const std::string& line : a.lines)
+      if (logstore::IsValidForumCode(FirstWord(line))) forums.push_back(line);
+    const std::string name = all ? "allfrm.log" : "myforum.log";
+    if (!ReplaceLines(dosfs::Join(store_->LogPath(), name), forums)) Fail(TPatrolEnd::StoreFailed, name);
+  };
+  Queue(std::move(list));
+}
+
+void TPatrolCore::ReadFixedArea(const std::string& word) {
+  const std::string log = store_->LogPath();
+  auto step = [](std::string line, std::function<void(const TAnswer&)> done) {
+    TStep s;
+    s.lines = {std::move(line)};
+    s.barrier = true;
+    s.done = std::move(done);
+    return s;
+  };
+  auto leave = [&, this](const char* what) {
+    Queue(step("E", [this, what](const TAnswer& a) { Expect(a, dialect::kTopPrompt, what); }));
+  };
+  // The messages of an area's answer appended to its log, whole.
+  auto keep = [this, log](const TAnswer& a, const char* area, const std::string& file) {
+    const auto messages = SplitMessages(a.lines, area);
+    if (!store_->AppendLines(dosfs::Join(log, file), Joined(messages))) {
+      Fail(TPatrolEnd::StoreFailed, dosfs::Join(log, file));
+      return;
+    }
+    progress_.messages += static_cast<int>(messages.size());
+  };
+  progress_.area = word.substr(1);
+  if (word == "*SDL") {
+    Queue(step("SDL", [this, log](const TAnswer& a) {
+      if (!Expect(a, dialect::kTopPrompt, "SDL")) return;
+      if (!ReplaceLines(dosfs::Join(log, "sdl.log"), a.lines)) Fail(TPatrolEnd::StoreFailed, "sdl.log");
+    }));
+  } else if (word == "*NEWS") {
+    Queue(step("NEWS", [this, keep](const TAnswer& a) {
+      if (IsRoomPrompt(a.prompt) || Expect(a, dialect::kRoomPromptExpert, "NEWS"))
+        keep(a, "NEWS", logstore::MainFileName("news"));
+    }));
+    leave("NEWS E");
+  } else if (word == "*BILL") {
+    Queue(step("BILL", [this, keep](const TAnswer& a) {
+      if (Expect(a, dialect::kBillPrompt, "BILL")) keep(a, "BILL", "bill");
+    }));
+    leave("BILL E");
+  } else if (word.starts_with("*CLIP") && word.size() == 6) {
+    const std::string folder = word.substr(5);
+    Queue(step("CLIP", [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "CLIP"); }));
+    Queue(step(folder, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "CLIP"); }));
+    // An empty line reads every new clipping of the folder.
+    Queue(step("", [this, keep, folder](const TAnswer& a) {
+      if (IsRoomPrompt(a.prompt) || Expect(a, dialect::kRoomPromptExpert, "CLIP"))
+        keep(a, "CLIP", "clip" + folder);
+    }));
+    leave("CLIP E");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,307 @@
+// The service-level requests of mok.: joining a forum, profiles, the absence notice, disclosure,
+// access gifts, shareware payments, the cancellation of sent mail, binary mail with its upload, the
+// password change and the weekly news. The splitter keeps most of them line by line, so a request
+// takes the lines after its head from the blocks that follow.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "dll/engine/patrol_answers.h"
+#include "dll/engine/patrol_core.h"
+#include "mok/mok_language.h"
+#include "platform/dosfs/dosfs.h"
+#include "settings/member_id.h"
+#include "store/log_store.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxUploadBytes = 4u << 20;  // a binary mail's file
+constexpr std::size_t kMaxRequestLines = 2000;     // a profile or absence notice
+
+bool IsDigits(std::string_view s) {
+  return !s.empty() && s.size() <= 6 && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsMonthDay(std::string_view s) { return s.empty() || (s.size() == 4 && IsDigits(s)); }
+
+std::string Base64(std::string_view bytes) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    unsigned v = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+// The file a binary mail sends: the path as the member wrote it, and only a regular file of a size
+// the service takes (never a folder, a device or a pipe).
+std::optional<std::string> UploadFile(const std::string& dosPath, std::string& problem) {
+  const dosfs::Resolved resolved = dosfs::Resolve(dosPath);
+  struct stat st {};
+  if (resolved.error != dosfs::Error::None || ::stat(resolved.host.c_str(), &st) != 0) {
+    problem = "送るファイルがありません";
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    problem = "送るものが普通のファイルではありません";
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(st.st_size) > kMaxUploadBytes) {
+    problem = "送るファイルが大きすぎます";
+    return std::nullopt;
+  }
+  std::FILE* in = std::fopen(resolved.host.c_str(), "rb");
+  if (!in) {
+    problem = "送るファイルを読めません";
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0 && bytes.size() <= kMaxUploadBytes) bytes.append(buffer, n);
+  const bool failed = std::ferror(in) != 0 || bytes.size() > kMaxUploadBytes;
+  std::fclose(in);
+  if (failed) {
+    problem = "送るファイルを読めません";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The base name of a path (either separator).
+std::string BaseName(const std::string& path) {
+  const std::size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+void TPatrolCore::TopRequest(std::vector<std::size_t> blocks, std::vector<std::string> lines, std::string head,
+                             std::function<bool(const TAnswer&)> ok) {
+  TStep step;
+  step.lines = std::move(lines);
+  step.barrier = true;
+  step.done = [this, blocks = std::move(blocks), head = std::move(head), ok = std::move(ok)](const TAnswer& a) {
+    if (!Expect(a, dialect::kTopPrompt, head.c_str())) return;
+    if (!ok(a)) {
+      Note(head + ": " + FirstLine(a) + "（MOKファイルに残しました）");
+      return;
+    }
+    for (std::size_t b : blocks) serviceMok_.MarkDone(b);
+  };
+  Queue(std::move(step));
+}
+
+bool TPatrolCore::ServiceRequest(std::size_t& i) {
+  const auto& blocks = serviceMok_.Blocks();
+  const auto& all = serviceMok_.Lines();
+  const std::string head = all[blocks[i].first];
+  // The lines of the `n` one-line blocks after the head, or false when they are not there.
+  auto take = [&](std::size_t n, std::vector<std::string>& lines, std::vector<std::size_t>& used) {
+    used = {i};
+    lines.clear();
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (i + k >= blocks.size() || blocks[i + k].kind != mok::TBlockKind::ServiceLine) return false;
+      lines.push_back(all[blocks[i + k].first]);
+      used.push_back(i + k);
+    }
+    return true;
+  };
+  // Lines up to "/POST" (not included).
+  auto takeText = [&](std::vector<std::string>& lines, std::vector<std::size_t>& used) {
+    used = {i};
+    lines.clear();
+    for (std::size_t k = i + 1; k < blocks.size() && lines.size() < kMaxRequestLines; ++k) {
+      if (blocks[k].kind != mok::TBlockKind::ServiceLine) return false;
+      const std::string& line = all[blocks[k].first];
+      used.push_back(k);
+      if (line == "/POST") return true;
+      lines.push_back(line);
+    }
+    return false;
+  };
+  auto contains = [](std::string_view text) {
+    return [text](const TAnswer& a) { return Contains(a, text); };
+  };
+  std::vector<std::string> args;
+  std::vector<std::size_t> used;
+  const TMemberLogin& member = config_.members[plan_.memberId == 2 ? 1 : 0];
+
+  if (head == "*NEWFORUM") {
+    if (!take(2, args, used) || !logstore::IsValidForumCode(args[0]) || args[1].empty() || !mok::IsSafeField(args[1]))
+      return false;
+    TopRequest(used, {"NEWFORUM " + args[0] + " " + args[1]}, head + " " + args[0], contains(dialect::kJoined));
+  } else if (head.starts_with("*PROF ")) {
+    const std::string id = head.substr(6);
+    if (!IsValidMemberId(id)) return false;
+    TStep prof;
+    prof.lines = {"PROF " + id};
+    prof.barrier = true;
+    prof.done = [this, i, head](const TAnswer& a) {
+      if (!Expect(a, dialect::kTopPrompt, "PROF")) return;
+      if (!Contains(a, "会員情報  ")) {
+        Note(head + ": " + FirstLine(a) + "（MOKファイルに残しました）");
+        return;
+      }
+      if (!store_->AppendLines(dosfs::Join(store_->LogPath(), "prof"), a.lines)) {
+        Fail(TPatrolEnd::StoreFailed, "prof");
+        return;
+      }
+      serviceMok_.MarkDone(i);
+    };
+    Queue(std::move(prof));
+    used = {i};
+  } else if (head == "*SETPROF") {
+    if (!takeText(args, used)) return false;
+    args.insert(args.begin(), "SETPROF");
+    args.push_back("/POST");
+    TopRequest(used, std::move(args), head, contains("会員情報を登録しました"));
+  } else if (head == "*SETFUZAI" && blocks[i].kind == mok::TBlockKind::AbsenceNotice) {
+    std::vector<std::string> lines = serviceMok_.BlockLines(i);
+    if (lines.size() < 2 || lines.back() != "/POST") return false;
+    lines.front() = "FUZAI";
+    TopRequest({i}, std::move(lines), head, contains("不在通知を設定しました"));
+    return true;
+  } else if (head == "*RESETFUZAI") {
+    TopRequest({i}, {"FUZAI OFF"}, head, contains("不在通知を解除しました"));
+    return true;
+  } else if (head == "*DISCLOSE" || head == "*SECRET") {
+    TopRequest({i}, {head.substr(1)}, head, contains("会員情報を"));
+    return true;
+  } else if (head == "*ACCESSGIFT") {
+    if (!take(3, args, used) || !IsValidMemberId(args[0]) || !IsDigits(args[1]) || !mok::IsSafeField(args[2]))
+      return false;
+    TopRequest(used, {"GIFT " + args[0] + " " + args[1] + " " + args[2]}, head + " " + args[0],
+               contains("を贈りました"));
+  } else if (head == "*RECEIVEGIFT") {
+    TopRequest({i}, {"RECEIVEGIFT"}, head, [this](const TAnswer& a) {
+      // The gifts are told in checkmok.log: the service keeps no copy once they are received.
+      for (const std::string& line : a.lines) Note("*RECEIVEGIFT: " + line);
+      return Contains(a, "アクセスギフト");
+    });
+    return true;
+  } else if (head == "*CHECKSHARE") {
+    if (!take(3, args, used) || !IsDigits(args[0]) || !IsMonthDay(args[1]) || args[2].size() != 4 || !IsMonthDay(args[2]))
+      return false;
+    std::string line = "CHECKSHARE " + args[0] + (args[1].empty() ? "" : " " + args[1]) + " " + args[2];
+    TopRequest(used, {line}, head + " " + args[0], [this](const TAnswer& a) {
+      const std::string result = LineWith(a, "の送金 ");
+      if (!ContainsText("の送金 ", result)) return false;
+      Note("*CHECKSHARE: " + result);
+      return true;
+    });
+  } else if (head == "*SHARE") {
+    if (!take(1, args, used) || !IsDigits(args[0])) return false;
+    TopRequest(used, {"SHARE " + args[0]}, head + " " + args[0], contains("に送金しました"));
+  } else if (head == "*DELMAIL") {
+    if (!take(2, args, used) || !IsValidMemberId(args[0])) return false;
+    TopRequest(used, {"DELMAIL " + args[0]}, head + " " + args[0], contains("あてのメールを取り消しました"));
+  } else if (head == "*BMAIL") {
+    // *UPLOAD TYPE:BIN PROT:BPL, the path, the subject, ID lines, an empty line.
+    if (!take(3, args, used) || args[0] != "*UPLOAD TYPE:BIN PROT:BPL") return false;
+    std::vector<std::string> to;
+    for (std::size_t k = i + 4; k < blocks.size() && blocks[k].kind == mok::TBlockKind::ServiceLine; ++k) {
+      const std::string& line = all[blocks[k].first];
+      used.push_back(k);
+      if (line.empty()) break;
+      std::size_t start = 0;
+      while (start <= line.size()) {
+        const std::size_t comma = line.find(',', start);
+        to.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+    }
+    const std::string& path = args[1];
+    const std::string name = BaseName(path);
+    bool valid = !to.empty() && mok::IsPlainFileName(name) && mok::IsSafeField(args[2]);
+    for (const std::string& id : to) valid = valid && IsValidMemberId(id);
+    if (!valid) {
+      Note(head + " " + path + ": あて先かファイル名が正しくありません（MOKファイルに残しました）");
+      i = used.back();
+      return true;
+    }
+    std::string problem;
+    const std::optional<std::string> bytes = UploadFile(path, problem);
+    if (!bytes) {
+      Note(head + " " + path + ": " + problem + "（MOKファイルに残しました）");
+      i = used.back();
+      return true;
+    }
+    std::vector<std::string> lines = {"BSEND"};
+    for (const std::string& id : to) lines.push_back("TO:" + id);
+    lines.push_back("SUB:" + args[2]);
+    lines.push_back("*BPL " + name + " " + std::to_string(bytes->size()));
+    const std::string text = Base64(*bytes);
+    for (std::size_t at = 0; at < text.size(); at += 76) lines.push_back(text.substr(at, 76));
+    lines.push_back("*BPL END");
+    lines.push_back("/POST");
+    TopRequest(used, std::move(lines), head + " " + name, contains("B-Mail を送信しました"));
+  } else if (head.starts_with("*CHGP") && blocks[i].kind == mok::TBlockKind::ChangePassword) {
+    const std::vector<std::string> lines = serviceMok_.BlockLines(i);
+    const std::string id = head.size() > 6 ? head.substr(6) : std::string();
+    if (lines.size() != 3 || lines[1].empty() || lines[2].empty()) return false;
+    if (id != member.id) {
+      // Only the member this patrol logged in as can change a password here.
+      Note("*CHGP " + id + ": この巡回のIDではないので変更しません（MOKファイルに残しました）");
+      return true;
+    }
+    ChangePassword(i);
+    return true;
+  } else if (head == "*NEWS") {
+    // The weekly news, as the fixed area of the patrol file reads it.
+    if (std::find(plan_.fixedAreas.begin(), plan_.fixedAreas.end(), "*NEWS") == plan_.fixedAreas.end())
+      plan_.fixedAreas.push_back("*NEWS");
+    serviceMok_.MarkDone(i);
+    return true;
+  } else {
+    return false;
+  }
+  i = used.back();
+  return true;
+}
+
+void TPatrolCore::ChangePassword(std::size_t block) {
+  const std::vector<std::string> lines = serviceMok_.BlockLines(block);
+  records_.AddSecret(lines[1]);
+  records_.AddSecret(lines[2]);
+  const std::string old = lines[1];
+  const std::string fresh = lines[2];
+  // Each password goes out only once the service asks for it, so it is never taken as a command.
+  auto secret = [](const std::string& password, std::function<void(const TAnswer&)> done) {
+    TStep s;
+    s.lines = {password};
+    s.secret = true;
+    s.barrier = true;
+    s.done = std::move(done);
+    std::vector<TStep> steps;
+    steps.push_back(std::move(s));
+    return steps;
+  };
+  auto refused = [this](const TAnswer& a) {
+    Note("*CHGP: " + FirstLine(a) + "（MOKファイルに残しました）");
+    if (a.prompt != dialect::kTopPrompt) Fail(TPatrolEnd::Unexpected, "*CHGP");
+  };
+  TStep ask;
+  ask.lines = {"CHGP"};
+  ask.barrier = true;
+  ask.done = [=, this](const TAnswer& a) {
+    if (a.prompt != dialect::kOldPasswordPrompt) return refused(a);
+    Then(secret(old, [=, this](const TAnswer& b) {
+      if (b.prompt != dialect::kNewPasswordPrompt) return refused(b);
+      Then(secret(fresh, [=, this](const TAnswer& c) {
+        if (c.prompt != dialect::kTopPrompt || !Contains(c, dialect::kPasswordChanged)) return refused(c);
+        changedPassword_ = fresh;
+        serviceMok_.MarkDone(block);
+      }));
+    }));
+  };
+  Queue(std::move(ask));
+}
+
+}  // namespace engine
