@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dll/forum_list_dialogs.h"
+#include "dll/tool_dialogs.h"
 #include "e2e/e2e_fixture.h"
 #include "helpers/text_routines.h"
 #include "platform/text/cp932.h"
@@ -99,6 +100,10 @@ TEST_F(TAreasTest, FixedAreasListsAndNoticesReachTheStoreOnce) {
   EXPECT_EQ(Store("flash"), "新サービス開始\r\n");
   EXPECT_FALSE(CheckMokHas("*NEWS")) << "a served area is not reported";
   EXPECT_FALSE(CheckMokHas("*MYFORUM"));
+  // The session record reads as one call in the access-time dialog.
+  const std::vector<TCallMonth> calls = SumCallRecord(Read(env_.Cwd() / "phone.txt"));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].sessions, 1);
 
   // The transcript filed by the raw log import gives the same area logs.
   const std::filesystem::path imported = env_.Cwd() / "imported";

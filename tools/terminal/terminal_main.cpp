@@ -59,6 +59,11 @@ int RunPatrolFile(const terminal::TProfile& profile, const std::string& folder, 
     members = {plan.setupId1, plan.setupPassword1, plan.setupId2, plan.setupPassword2};
     if (!terminal::WriteMembers(folder, members)) Fail("cannot write VARIABLE.TXT");
   }
+  // A password the patrol changed on the service is the one to log in with next time.
+  if (!core.ChangedPassword().empty()) {
+    (plan.memberId == 2 ? members.password2 : members.password1) = core.ChangedPassword();
+    if (!terminal::WriteMembers(folder, members)) Fail("cannot write VARIABLE.TXT");
+  }
   if (end != engine::TPatrolEnd::Done)
     return Fail(engine::PatrolEndText(end) + (core.Detail().empty() ? "" : " (" + core.Detail() + ")"));
   return 0;
