@@ -112,6 +112,9 @@ bool TPatrolCore::Prepare(std::time_t now) {
   }
   records_.Begin(now);
   for (const std::string& line : plan_.notCarriedOut) Note(line);
+  if (plan_.extraScript != TPatrolPlan::TExtraScript::None && !config_.runsExtraScript)
+    Note(std::string(plan_.extraScript == TPatrolPlan::TExtraScript::AtEnd ? "*SCRIPTEND" : "*SCRIPTSTART") +
+         ": 外部スクリプト execute.scr は内蔵エンジンでは実行しません");
   for (const TIgnoredOption& o : kIgnoredOptions)
     if (plan_.*(o.flag)) Note(o.note);
 

@@ -47,6 +47,9 @@ struct TPatrolConfig {
   // mailid<NN>.log of the first group listing its sender; with `mailOthers`, the rest to mailid99.log.
   std::vector<std::string> mailGroupFiles;
   bool mailOthers = false;
+  // The front door runs execute.scr itself (the outside terminal); else *SCRIPTSTART and *SCRIPTEND
+  // are reported as not carried out.
+  bool runsExtraScript = false;
 };
 
 // Why a patrol ended.

@@ -126,7 +126,7 @@ class TReader {
     } else if (line == "*PATIOLIST") {
       ReadAreaList(plan_.patios);
     } else if (line == "*SCRIPTSTART" || line == "*SCRIPTEND") {
-      NotCarriedOut(line + ": 外部スクリプト execute.scr は内蔵エンジンでは実行しません");
+      plan_.extraScript = line == "*SCRIPTEND" ? TPatrolPlan::TExtraScript::AtEnd : TPatrolPlan::TExtraScript::AtStart;
     } else if (line == "*GO HP") {
       std::string code, owner, password;
       Take(code);

@@ -64,6 +64,9 @@ struct TPatrolPlan {
   bool myForums = false;     // *MYFORUM
   bool allForums = false;    // *ALLFORUM
   bool boardList = false;    // *BBSLIST
+  // *SCRIPTSTART / *SCRIPTEND: the outside terminal runs execute.scr before or after the patrol.
+  enum class TExtraScript { None, AtStart, AtEnd };
+  TExtraScript extraScript = TExtraScript::None;
 
   // The set-up layout's member IDs and passwords (the terminal keeps them).
   std::string setupId1, setupPassword1, setupId2, setupPassword2;
