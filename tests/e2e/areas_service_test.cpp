@@ -8,6 +8,7 @@
 #include "dll/tool_dialogs.h"
 #include "e2e/e2e_fixture.h"
 #include "helpers/text_routines.h"
+#include "lists/supplement_text.h"
 #include "platform/text/cp932.h"
 #include "service/member_content.h"
 #include "service/message_file.h"
@@ -190,6 +191,14 @@ TEST_F(TAreasTest, ServiceRequestsOfTheMokFileReachTheService) {
        true},
       {"a folder is never uploaded", {"*BMAIL", "*UPLOAD TYPE:BIN PROT:BPL", env_.Cwd().string(), "道具", kFriend, ""},
        [](auto&, auto&) { return true; }, false},
+      {"the file finder's results are kept for the supplement list", {"*FILE", "D0101", "*END"},
+       [this](auto&, auto&) {
+         std::vector<std::string> lines;
+         engine::ReadTextLines((Log() / "hosoku" / "FINDER").string(), lines);
+         const auto block = lines.size() >= 4 ? lists::FinderBlock(lines[1], lines[2], lines[3]) : std::nullopt;
+         return block && block->starts_with("*GO FG001\n*LIB 1\n");
+       },
+       true},
       {"a word the stand-in has no counterpart for stays", {"*TELNET example.com 23"}, [](auto&, auto&) { return true; },
        false},
   };

@@ -154,6 +154,25 @@ bool TSession::MemberCommand(const std::string& word, const std::string& rest) {
       box.erase(std::next(it).base());
       Line(content_.WriteMailBox(to, box) ? to + " あてのメールを取り消しました" : "メールを取り消せませんでした");
     }
+  } else if (word == "FINDER") {
+    // The file finder: files of every library whose name or title holds the keyword.
+    Line("ファイル検索  " + rest);
+    int found = 0;
+    std::error_code ec;
+    std::vector<std::string> codes;
+    for (const auto& e : std::filesystem::directory_iterator(content_.Root() / "forums", ec))
+      if (e.is_directory()) codes.push_back(e.path().filename().string());
+    std::sort(codes.begin(), codes.end());
+    const std::string key = Upper(rest);
+    for (const std::string& code : codes) {
+      const std::optional<TForumInfo> forum = content_.Forum(code);
+      if (!forum || key.empty()) continue;
+      for (const auto& [library, name] : forum->libraries)
+        for (const TRecord& file : content_.Library(forum->code, library))
+          if (Upper(file.name).find(key) != std::string::npos || file.subject.find(rest) != std::string::npos)
+            Lines(page::FinderLines(++found, forum->code, library, file));
+    }
+    Line(std::to_string(found) + " 件見つかりました");
   } else if (word == "CHGP") {
     secrets_.clear();
     level_ = TLevel::Secret;

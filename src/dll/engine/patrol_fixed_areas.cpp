@@ -3,20 +3,10 @@
 #include "dll/engine/patrol_answers.h"
 #include "dll/engine/patrol_core.h"
 #include "platform/dosfs/dosfs.h"
-#include "platform/dosfs/file.h"
 #include "store/log_store.h"
 
 namespace engine {
 namespace {
-
-// Replaces a file of the store whole; the old one stays when anything fails.
-bool ReplaceLines(const std::string& dosPath, const std::vector<std::string>& lines) {
-  dosfs::TReplaceFile out(dosPath, false);
-  if (!out.IsOpen()) return false;
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return out.File().Write(bytes) && out.Commit();
-}
 
 std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& messages) {
   std::vector<std::string> lines;
@@ -46,9 +36,9 @@ void TPatrolCore::LoginNotices(const TAnswer& answer) {
     }
   }
   // The notices of this login replace those of the last.
-  if (!opening.empty() && !ReplaceLines(dosfs::Join(store_->LogPath(), "opening.log"), opening))
+  if (!opening.empty() && !store_->ReplaceLines(dosfs::Join(store_->LogPath(), "opening.log"), opening))
     Fail(TPatrolEnd::StoreFailed, "opening.log");
-  if (!flash.empty() && !ReplaceLines(dosfs::Join(store_->LogPath(), "flash"), flash))
+  if (!flash.empty() && !store_->ReplaceLines(dosfs::Join(store_->LogPath(), "flash"), flash))
     Fail(TPatrolEnd::StoreFailed, "flash");
 }
 
@@ -70,7 +60,7 @@ void TPatrolCore::ForumList(bool all) {
     for (const std::string& line : a.lines)
       if (logstore::IsValidForumCode(FirstWord(line))) forums.push_back(line);
     const std::string name = all ? "allfrm.log" : "myforum.log";
-    if (!ReplaceLines(dosfs::Join(store_->LogPath(), name), forums)) Fail(TPatrolEnd::StoreFailed, name);
+    if (!store_->ReplaceLines(dosfs::Join(store_->LogPath(), name), forums)) Fail(TPatrolEnd::StoreFailed, name);
   };
   Queue(std::move(list));
 }
@@ -100,7 +90,7 @@ void TPatrolCore::ReadFixedArea(const std::string& word) {
   if (word == "*SDL") {
     Queue(step("SDL", [this, log](const TAnswer& a) {
       if (!Expect(a, dialect::kTopPrompt, "SDL")) return;
-      if (!ReplaceLines(dosfs::Join(log, "sdl.log"), a.lines)) Fail(TPatrolEnd::StoreFailed, "sdl.log");
+      if (!store_->ReplaceLines(dosfs::Join(log, "sdl.log"), a.lines)) Fail(TPatrolEnd::StoreFailed, "sdl.log");
     }));
   } else if (word == "*NEWS") {
     Queue(step("NEWS", [this, keep](const TAnswer& a) {

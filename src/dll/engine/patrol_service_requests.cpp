@@ -253,6 +253,35 @@ bool TPatrolCore::ServiceRequest(std::size_t& i) {
     }
     ChangePassword(i);
     return true;
+  } else if (head == "*FILE" && blocks[i].kind == mok::TBlockKind::FileUnit) {
+    // The file finder, one search a keyword; the results of all go to hosoku\FINDER.
+    std::vector<std::string> keywords = serviceMok_.BlockLines(i);
+    keywords.erase(keywords.begin());
+    if (!keywords.empty() && keywords.back() == "*END") keywords.pop_back();
+    if (keywords.empty()) return false;
+    for (const std::string& k : keywords)
+      if (k.empty() || !mok::IsSafeField(k)) return false;
+    auto found = std::make_shared<std::vector<std::string>>();
+    for (std::size_t k = 0; k < keywords.size(); ++k) {
+      const bool last = k + 1 == keywords.size();
+      TStep search;
+      search.lines = {"FINDER " + keywords[k]};
+      search.barrier = true;
+      search.done = [this, found, last, i](const TAnswer& a) {
+        if (!Expect(a, dialect::kTopPrompt, "*FILE")) return;
+        found->insert(found->end(), a.lines.begin(), a.lines.end());
+        if (!last) return;
+        const std::string folder = dosfs::Join(store_->LogPath(), "hosoku");
+        if (!dosfs::IsDirectory(folder)) dosfs::MakeDir(folder);
+        if (!store_->ReplaceLines(dosfs::Join(folder, "FINDER"), *found)) {
+          Fail(TPatrolEnd::StoreFailed, dosfs::Join(folder, "FINDER"));
+          return;
+        }
+        serviceMok_.MarkDone(i);
+      };
+      Queue(std::move(search));
+    }
+    return true;
   } else if (head == "*NEWS") {
     // The weekly news, as the fixed area of the patrol file reads it.
     if (std::find(plan_.fixedAreas.begin(), plan_.fixedAreas.end(), "*NEWS") == plan_.fixedAreas.end())
