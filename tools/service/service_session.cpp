@@ -627,6 +627,7 @@ void TSession::FinishCompose() {
       record.to = list;
       bool ok = true;
       for (const std::string& id : to) ok = content_.Deliver(id, record) && ok;
+      if (ok && composeKind_ == TCompose::Mail) member_.AddSent(account_.id, record);  // the sent-mail book
       Line(ok ? "メールを送信しました（あて先 " + std::to_string(to.size()) + " 件）" : "メールを送信できませんでした");
     }
     Prompt();
