@@ -199,8 +199,8 @@ TEST_F(TAreasTest, ServiceRequestsOfTheMokFileReachTheService) {
          return block && block->starts_with("*GO FG001\n*LIB 1\n");
        },
        true},
-      {"a word the stand-in has no counterpart for stays", {"*TELNET example.com 23"}, [](auto&, auto&) { return true; },
-       false},
+      {"words the stand-in has no counterpart for stay (last row)",
+       {"*TELNET example.com 23", "*READ 3", "*SUBT", "*HELLO", "*LOGOFF"}, [](auto&, auto&) { return true; }, false},
   };
   for (const TRequestRow& row : rows) {
     SCOPED_TRACE(row.behaviour);
@@ -215,7 +215,7 @@ TEST_F(TAreasTest, ServiceRequestsOfTheMokFileReachTheService) {
       EXPECT_TRUE(CheckMokHas(row.mok.front().substr(0, 6))) << "reported in checkmok.log";
     }
   }
-  EXPECT_TRUE(CheckMokHas("*TELNET"));
+  for (const std::string& line : rows.back().mok) EXPECT_TRUE(CheckMokHas(line)) << line;
 }
 
 TEST_F(TAreasTest, ProfilesAreFiledAndPasswordsChangeUnseen) {

@@ -165,7 +165,8 @@ class TPatrolCore {
   // The service's notices at login and the fixed areas (patrol_fixed_areas.cpp).
   void LoginNotices(const TAnswer& answer);
   void FixedAreas();
-  void ReadFixedArea(const std::string& word);
+  // Reads one fixed area ("*NEWS" ...); `read` runs once it is in the store.
+  void ReadFixedArea(const std::string& word, std::function<void()> read = {});
   void ForumList(bool all);
   // Service-level requests (patrol_service_requests.cpp): the steps of the request at block `i` of
   // mok.; `i` moves to its last line. False when this engine has no way to carry it out.

@@ -65,7 +65,7 @@ void TPatrolCore::ForumList(bool all) {
   Queue(std::move(list));
 }
 
-void TPatrolCore::ReadFixedArea(const std::string& word) {
+void TPatrolCore::ReadFixedArea(const std::string& word, std::function<void()> read) {
   const std::string log = store_->LogPath();
   auto step = [](std::string line, std::function<void(const TAnswer&)> done) {
     TStep s;
@@ -74,45 +74,69 @@ void TPatrolCore::ReadFixedArea(const std::string& word) {
     s.done = std::move(done);
     return s;
   };
-  auto leave = [&, this](const char* what) {
-    Queue(step("E", [this, what](const TAnswer& a) { Expect(a, dialect::kTopPrompt, what); }));
+  // A follow-up of the step being answered.
+  auto next = [this](TStep s) {
+    std::vector<TStep> steps;
+    steps.push_back(std::move(s));
+    Then(std::move(steps));
   };
-  // The messages of an area's answer appended to its log, whole.
-  auto keep = [this, log](const TAnswer& a, const char* area, const std::string& file) {
+  // A service without the area answers at the top level: noted, and nothing more is sent for it.
+  auto refused = [this, word](const TAnswer& a) {
+    if (a.prompt != dialect::kTopPrompt) {
+      Fail(TPatrolEnd::Unexpected, word + ": " + FirstLine(a));
+      return true;
+    }
+    Note(word + ": " + FirstLine(a) + "（このエリアには入れませんでした）");
+    return true;
+  };
+  // The messages of an area's answer appended to its log, whole; then back to the top level.
+  auto keep = [this, log, step, next, read, word](const TAnswer& a, const char* area, const std::string& file) {
     const auto messages = SplitMessages(a.lines, area);
     if (!store_->AppendLines(dosfs::Join(log, file), Joined(messages))) {
       Fail(TPatrolEnd::StoreFailed, dosfs::Join(log, file));
       return;
     }
     progress_.messages += static_cast<int>(messages.size());
+    next(step("E", [this, read, word](const TAnswer& b) {
+      if (Expect(b, dialect::kTopPrompt, (word + " E").c_str()) && read) read();
+    }));
   };
   progress_.area = word.substr(1);
   if (word == "*SDL") {
-    Queue(step("SDL", [this, log](const TAnswer& a) {
+    Queue(step("SDL", [this, log, read](const TAnswer& a) {
       if (!Expect(a, dialect::kTopPrompt, "SDL")) return;
-      if (!store_->ReplaceLines(dosfs::Join(log, "sdl.log"), a.lines)) Fail(TPatrolEnd::StoreFailed, "sdl.log");
+      if (!store_->ReplaceLines(dosfs::Join(log, "sdl.log"), a.lines)) {
+        Fail(TPatrolEnd::StoreFailed, "sdl.log");
+      } else if (read) {
+        read();
+      }
     }));
   } else if (word == "*NEWS") {
-    Queue(step("NEWS", [this, keep](const TAnswer& a) {
-      if (IsRoomPrompt(a.prompt) || Expect(a, dialect::kRoomPromptExpert, "NEWS"))
-        keep(a, "NEWS", logstore::MainFileName("news"));
+    Queue(step("NEWS", [keep, refused](const TAnswer& a) {
+      if (!IsRoomPrompt(a.prompt)) refused(a);
+      else keep(a, "NEWS", logstore::MainFileName("news"));
     }));
-    leave("NEWS E");
   } else if (word == "*BILL") {
-    Queue(step("BILL", [this, keep](const TAnswer& a) {
-      if (Expect(a, dialect::kBillPrompt, "BILL")) keep(a, "BILL", "bill");
+    Queue(step("BILL", [keep, refused](const TAnswer& a) {
+      if (a.prompt != dialect::kBillPrompt) refused(a);
+      else keep(a, "BILL", "bill");
     }));
-    leave("BILL E");
-  } else if (word.starts_with("*CLIP") && word.size() == 6) {
+  } else if (word.starts_with("*CLIP") && word.size() == 6 && word[5] >= '1' && word[5] <= '3') {
     const std::string folder = word.substr(5);
-    Queue(step("CLIP", [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "CLIP"); }));
-    Queue(step(folder, [this](const TAnswer& a) { Expect(a, dialect::kMenuPrompt, "CLIP"); }));
-    // An empty line reads every new clipping of the folder.
-    Queue(step("", [this, keep, folder](const TAnswer& a) {
-      if (IsRoomPrompt(a.prompt) || Expect(a, dialect::kRoomPromptExpert, "CLIP"))
-        keep(a, "CLIP", "clip" + folder);
+    // The menu, the folder, then an empty line reads every new clipping of it.
+    Queue(step("CLIP", [this, step, next, keep, refused, folder, word](const TAnswer& a) {
+      if (a.prompt != dialect::kMenuPrompt) {
+        refused(a);
+        return;
+      }
+      next(step(folder, [this, step, next, keep, folder, word](const TAnswer& b) {
+        if (!Expect(b, dialect::kMenuPrompt, word.c_str())) return;
+        next(step("", [this, keep, folder, word](const TAnswer& c) {
+          if (IsRoomPrompt(c.prompt) || Expect(c, dialect::kRoomPromptExpert, word.c_str()))
+            keep(c, "CLIP", "clip" + folder);
+        }));
+      }));
     }));
-    leave("CLIP E");
   }
 }
 

@@ -283,10 +283,9 @@ bool TPatrolCore::ServiceRequest(std::size_t& i) {
     }
     return true;
   } else if (head == "*NEWS") {
-    // The weekly news, as the fixed area of the patrol file reads it.
-    if (std::find(plan_.fixedAreas.begin(), plan_.fixedAreas.end(), "*NEWS") == plan_.fixedAreas.end())
-      plan_.fixedAreas.push_back("*NEWS");
-    serviceMok_.MarkDone(i);
+    // The weekly news, as the fixed area of the patrol file reads it (and then only once).
+    std::erase(plan_.fixedAreas, std::string("*NEWS"));
+    ReadFixedArea("*NEWS", [this, i] { serviceMok_.MarkDone(i); });
     return true;
   } else {
     return false;
