@@ -218,6 +218,31 @@ TEST_F(TAreasTest, ServiceRequestsOfTheMokFileReachTheService) {
   for (const std::string& line : rows.back().mok) EXPECT_TRUE(CheckMokHas(line)) << line;
 }
 
+TEST_F(TAreasTest, ALibraryUploadSendsOnlyTheNamedRegularFile) {
+  const std::filesystem::path tool = env_.Cwd() / "tool.lzh";
+  const std::string bytes = std::string("LZH\0\x01\xff", 6) + std::string(300, 'x');
+  testsupport::WriteBytes(tool, bytes);
+  const std::vector<std::string> device = {"*FG001", "*LIB 1", "SUB:ゼロ", "/POST", "/dev/zero"};
+  std::vector<std::string> mok = {"*FG001", "*LIB 1", "SUB:新しい道具", "便利です", "/POST", tool.string(),
+                                  "*FG001", "*LIB 1", "SUB:やめた", "*CAN"};
+  mok.insert(mok.end(), device.begin(), device.end());
+  WriteMok("FG001.MOK", mok);
+  WriteCourse({"*MOKLIST", "FG001.MOK", "*END"}, {"*MREAD"});
+  ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
+
+  const std::vector<service::TRecord> files = Service().Library("FG001", 1);
+  ASSERT_FALSE(files.empty());
+  EXPECT_EQ(files.back().name, "tool.lzh");
+  EXPECT_EQ(files.back().subject, "新しい道具");
+  EXPECT_EQ(files.back().body, std::vector<std::string>{"便利です"});
+  EXPECT_EQ(Service().LibraryFile("FG001", 1, "tool.lzh"), bytes);
+  // The cancelled upload is gone unsent; the device stays reserved and is reported.
+  EXPECT_EQ(Read(Mok() / "FG001.MOK"), e2e::CrLf(device));
+  EXPECT_TRUE(CheckMokHas("*CAN"));
+  EXPECT_TRUE(CheckMokHas("/dev/zero"));
+  EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const service::TRecord& f) { return f.subject == "やめた"; }), 0);
+}
+
 TEST_F(TAreasTest, ProfilesAreFiledAndPasswordsChangeUnseen) {
   WriteMok("mok", {"*PROF MOK00002", "*CHGP MOK00001", "mokpass1", "newpass9"});
   WriteCourse({}, {"*MREAD"});

@@ -244,8 +244,15 @@ void TSession::AreaInput(std::string_view typed) {
   const std::string line(typed);
   const std::string word = Upper(FirstWord(line).first);
   if (area_ == TArea::Collect) {
+    if (line == "*CAN" && collect_ == TCollect::LibraryUpload) {
+      collected_.clear();
+      level_ = TLevel::Forum;
+      Line("登録を中止しました");
+      Prompt();
+      return;
+    }
     if (line != "/POST" && line != "/E") {
-      if (collected_.size() < 2000) collected_.push_back(line);
+      if (collected_.size() < 20000) collected_.push_back(line);
       return;
     }
     FinishCollect();
@@ -313,8 +320,79 @@ void TSession::AreaInput(std::string_view typed) {
   }
 }
 
+void TSession::StartUpload(const std::string& rest) {
+  int library = 0;
+  if (!SmallNumber(rest, library) || forum_.libraries.count(library) == 0) {
+    Line("ライブラリ " + rest + " はありません");
+  } else if (!content_.MemberHandle(forum_.code, account_.id)) {
+    Line("このフォーラムには入会していないので登録できません");
+  } else {
+    uploadLibrary_ = library;
+    collect_ = TCollect::LibraryUpload;
+    collected_.clear();
+    area_ = TArea::Collect;
+    level_ = TLevel::Area;
+    Line("説明を入力し、ファイルを送ってください（/POST で登録、*CAN で中止）");
+    Pump();
+    return;
+  }
+  Prompt();
+}
+
+// SUB:<title>, the description, "*BPL <name> <bytes>", the base64 lines, "*BPL END".
+void TSession::FinishUpload() {
+  level_ = TLevel::Forum;
+  std::string subject, name, bytes;
+  std::vector<std::string> description, data;
+  bool inData = false, complete = false;
+  for (const std::string& l : collected_) {
+    if (inData) {
+      if (l == "*BPL END") {
+        complete = true;
+        inData = false;
+      } else {
+        data.push_back(l);
+      }
+    } else if (l.starts_with("SUB:") && subject.empty()) {
+      subject = l.substr(4);
+    } else if (l.starts_with("*BPL ")) {
+      name = FirstWord(l.substr(5)).first;
+      inData = true;
+    } else {
+      description.push_back(l);
+    }
+  }
+  const std::filesystem::path folder = content_.ForumFolder(forum_.code);
+  const std::string list = (uploadLibrary_ < 10 ? "lib0" : "lib") + std::to_string(uploadLibrary_);
+  std::error_code ec;
+  if (!complete || !page::DecodeBase64(data, bytes) || !IsBareName(name) || name.size() > 12) {
+    Line("ファイルを受け取れませんでした。登録を中止しました");
+  } else if (std::filesystem::exists(folder / list / name, ec)) {
+    Line("同じ名前のファイル " + name + " があります。登録を中止しました");
+  } else {
+    TRecord file;
+    for (const TRecord& r : content_.Library(forum_.code, uploadLibrary_)) file.number = std::max(file.number, r.number);
+    ++file.number;
+    file.from = account_.id;
+    file.handle = *content_.MemberHandle(forum_.code, account_.id);
+    file.date = NowStamp();
+    file.subject = subject.empty() ? name : subject;
+    file.name = name;
+    file.body = description;
+    std::filesystem::create_directories(folder / list, ec);
+    const bool stored = WriteFileBytes(folder / list / name, bytes) && AppendRecord(folder / (list + ".txt"), file);
+    Line(stored ? "ライブラリ " + std::to_string(uploadLibrary_) + " に登録しました（" + name + "）" : "登録できませんでした");
+  }
+  collected_.clear();
+  Prompt();
+}
+
 void TSession::FinishCollect() {
   const std::string& id = account_.id;
+  if (collect_ == TCollect::LibraryUpload) {
+    FinishUpload();
+    return;
+  }
   level_ = TLevel::Top;
   switch (collect_) {
     case TCollect::Absence:
@@ -323,6 +401,7 @@ void TSession::FinishCollect() {
     case TCollect::Profile:
       Line(member_.SetProfile(id, collected_) ? "会員情報を登録しました" : "会員情報を登録できませんでした");
       break;
+    case TCollect::LibraryUpload: break;
     case TCollect::BinaryMail: {
       // TO:<ID> lines, SUB:<subject>, then "*BPL <name> <bytes>", the base64 lines, "*BPL END".
       std::vector<std::string> to;

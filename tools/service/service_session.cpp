@@ -309,6 +309,9 @@ void TSession::ForumCommand(const std::string& word, const std::string& rest) {
   } else if (word == "SYSOP") {
     StartCompose(TCompose::SysopMail);
     return;
+  } else if (word == "UP") {
+    StartUpload(rest);
+    return;
   } else if (word == "CHGHANDLE") {
     if (!content_.MemberHandle(forum_.code, account_.id)) {
       Line("このフォーラムには入会していません");

@@ -71,6 +71,8 @@ class TSession {
   void ShowBill();
   void ClipMenu();
   void FinishCollect();
+  void StartUpload(const std::string& rest);
+  void FinishUpload();
 
   int CurrentRoom() const { return level_ == TLevel::Board ? 21 : room_; }
   bool Novice() const { return !account_.expert; }
@@ -104,11 +106,12 @@ class TSession {
 
   // The member's own areas (member_session.cpp).
   enum class TArea { News, Bill, ClipMenu, ClipFolder, ClipRead, Collect };
-  enum class TCollect { Absence, Profile, BinaryMail };
+  enum class TCollect { Absence, Profile, BinaryMail, LibraryUpload };
   TMemberContent member_;
   TArea area_ = TArea::News;
   TCollect collect_ = TCollect::Absence;
   int clipFolder_ = 0;
+  int uploadLibrary_ = 0;
   std::vector<std::string> collected_;
   std::vector<std::string> secrets_;  // the passwords of a password change, as typed
 

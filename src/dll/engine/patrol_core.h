@@ -198,6 +198,8 @@ class TPatrolCore {
   // this engine cannot carry it out (it is noted and stays).
   bool ForumBlock(std::shared_ptr<TForumJob> job, std::size_t block);
   bool MailBlock(TReservationFile& file, std::size_t block);
+  // A library upload of the member's (patrol_library_upload.cpp).
+  bool UploadToLibrary(std::shared_ptr<TForumJob> job, std::size_t block);
   void SaveDownload(const std::string& code, const std::string& reserved, const TAnswer& answer,
                     const std::function<void()>& done);
   void ConsumeFile(TReservationFile& file);
@@ -234,6 +236,9 @@ class TPatrolCore {
   std::string detail_;
   TProgress progress_;
 };
+
+// A forum shortcut block "*CODE", "*LIB n", ...: a library upload.
+bool IsLibraryUpload(const std::vector<std::string>& lines);
 
 // The text of a patrol's end for error.log and the engine window (CP932).
 std::string PatrolEndText(TPatrolEnd end);

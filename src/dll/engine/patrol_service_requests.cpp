@@ -2,12 +2,9 @@
 // access gifts, shareware payments, the cancellation of sent mail, binary mail with its upload, the
 // password change and the weekly news. The splitter keeps most of them line by line, so a request
 // takes the lines after its head from the blocks that follow.
-#include <sys/stat.h>
-
-#include <cstdio>
-
 #include "dll/engine/patrol_answers.h"
 #include "dll/engine/patrol_core.h"
+#include "dll/engine/upload_file.h"
 #include "mok/mok_language.h"
 #include "platform/dosfs/dosfs.h"
 #include "settings/member_id.h"
@@ -16,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxUploadBytes = 4u << 20;  // a binary mail's file
 constexpr std::size_t kMaxRequestLines = 2000;     // a profile or absence notice
 
 bool IsDigits(std::string_view s) {
@@ -24,60 +20,6 @@ bool IsDigits(std::string_view s) {
 }
 
 bool IsMonthDay(std::string_view s) { return s.empty() || (s.size() == 4 && IsDigits(s)); }
-
-std::string Base64(std::string_view bytes) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    unsigned v = 0;
-    for (std::size_t k = 0; k < 3; ++k)
-      v = (v << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-    for (std::size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(v >> (18 - 6 * k)) & 63] : '=';
-  }
-  return out;
-}
-
-// The file a binary mail sends: the path as the member wrote it, and only a regular file of a size
-// the service takes (never a folder, a device or a pipe).
-std::optional<std::string> UploadFile(const std::string& dosPath, std::string& problem) {
-  const dosfs::Resolved resolved = dosfs::Resolve(dosPath);
-  struct stat st {};
-  if (resolved.error != dosfs::Error::None || ::stat(resolved.host.c_str(), &st) != 0) {
-    problem = "送るファイルがありません";
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    problem = "送るものが普通のファイルではありません";
-    return std::nullopt;
-  }
-  if (static_cast<std::size_t>(st.st_size) > kMaxUploadBytes) {
-    problem = "送るファイルが大きすぎます";
-    return std::nullopt;
-  }
-  std::FILE* in = std::fopen(resolved.host.c_str(), "rb");
-  if (!in) {
-    problem = "送るファイルを読めません";
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0 && bytes.size() <= kMaxUploadBytes) bytes.append(buffer, n);
-  const bool failed = std::ferror(in) != 0 || bytes.size() > kMaxUploadBytes;
-  std::fclose(in);
-  if (failed) {
-    problem = "送るファイルを読めません";
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-// The base name of a path (either separator).
-std::string BaseName(const std::string& path) {
-  const std::size_t cut = path.find_last_of("/\\");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
 
 }  // namespace
 
@@ -218,7 +160,7 @@ bool TPatrolCore::ServiceRequest(std::size_t& i) {
       }
     }
     const std::string& path = args[1];
-    const std::string name = BaseName(path);
+    const std::string name = UploadName(path);
     bool valid = !to.empty() && mok::IsPlainFileName(name) && mok::IsSafeField(args[2]);
     for (const std::string& id : to) valid = valid && IsValidMemberId(id);
     if (!valid) {
@@ -227,7 +169,7 @@ bool TPatrolCore::ServiceRequest(std::size_t& i) {
       return true;
     }
     std::string problem;
-    const std::optional<std::string> bytes = UploadFile(path, problem);
+    const std::optional<std::string> bytes = ReadUploadFile(path, problem);
     if (!bytes) {
       Note(head + " " + path + ": " + problem + "（MOKファイルに残しました）");
       i = used.back();
@@ -236,10 +178,7 @@ bool TPatrolCore::ServiceRequest(std::size_t& i) {
     std::vector<std::string> lines = {"BSEND"};
     for (const std::string& id : to) lines.push_back("TO:" + id);
     lines.push_back("SUB:" + args[2]);
-    lines.push_back("*BPL " + name + " " + std::to_string(bytes->size()));
-    const std::string text = Base64(*bytes);
-    for (std::size_t at = 0; at < text.size(); at += 76) lines.push_back(text.substr(at, 76));
-    lines.push_back("*BPL END");
+    for (std::string& line : UploadLines(name, *bytes)) lines.push_back(std::move(line));
     lines.push_back("/POST");
     TopRequest(used, std::move(lines), head + " " + name, contains("B-Mail を送信しました"));
   } else if (head.starts_with("*CHGP") && blocks[i].kind == mok::TBlockKind::ChangePassword) {
