@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/dosfs/dosfs.h"
+#include "platform/text/cp932.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,12 @@ std::optional<std::string> ReadUploadFile(const std::string& dosPath, std::strin
 }
 
 std::string UploadName(const std::string& path) {
-  const std::size_t cut = path.find_last_of("/\\");
+  // A trail byte 0x5C of a two-byte character is no separator.
+  const std::size_t slash = cp932::FindLastChar(path, '/');
+  const std::size_t backslash = cp932::FindLastChar(path, '\\');
+  std::size_t cut = std::string::npos;
+  if (slash != std::string::npos) cut = slash;
+  if (backslash != std::string::npos && (cut == std::string::npos || backslash > cut)) cut = backslash;
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
