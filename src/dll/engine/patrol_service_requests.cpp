@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxRequestLines = 2000;     // a profile or absence notice
+constexpr std::size_t kMaxRequestLineBytes = 1000;
 
 bool IsDigits(std::string_view s) {
   return !s.empty() && s.size() <= 6 && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -25,6 +26,13 @@ bool IsMonthDay(std::string_view s) { return s.empty() || (s.size() == 4 && IsDi
 
 void TPatrolCore::TopRequest(std::vector<std::size_t> blocks, std::vector<std::string> lines, std::string head,
                              std::function<bool(const TAnswer&)> ok) {
+  // A line the service would not take ends the session there: the request stays instead.
+  for (const std::string& line : lines) {
+    if (line.size() > kMaxRequestLineBytes) {
+      Note(head + ": 長すぎる行があります（MOKファイルに残しました）");
+      return;
+    }
+  }
   TStep step;
   step.lines = std::move(lines);
   step.barrier = true;
