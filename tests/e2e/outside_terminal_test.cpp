@@ -71,7 +71,7 @@ TEST_F(TOutsideTerminalTest, RefusesAScriptOfAnotherVersionAndAnUnknownHost) {
   EXPECT_FALSE(std::filesystem::exists(Log() / "FG001.frm"));
 }
 
-TEST_F(TOutsideTerminalTest, RunsTheExtraScriptAndReportsWhatItCannotDo) {
+TEST_F(TOutsideTerminalTest, RunsTheExtraScriptReportsWhatItCannotDoAndSplitsMail) {
   SetUpService(2);
   SetUpTerminal("MOKTUR", "127.0.0.1:" + std::to_string(service_->Port()));
   testsupport::WriteBytes(Folder() / "VARIABLE.TXT", e2e::CrLf({"ID1=MOK00001", "PASSWORD1=mokpass1"}));
@@ -83,7 +83,11 @@ TEST_F(TOutsideTerminalTest, RunsTheExtraScriptAndReportsWhatItCannotDo) {
   testsupport::WriteBytes(Mok() / "execute.scr",
                           e2e::CrLf({"start:", "send \"HELLO\"", "EXECSUB:", "patrol second",
                                      "timeoutmessage \"おわりました\",3", "send \"BYE\"", "return", "patrol never"}));
+  // The terminal splits mail by the address books of the store, too.
+  testsupport::WriteBytes(Log() / "mailid2.def",
+                          e2e::CrLf({"!@#", "もくたろう", "", "FALSE", "FALSE", "FALSE", "のぞみ               AUT00001"}));
   ASSERT_EQ(Run("MOKTUR"), 0) << Read(Folder() / "error.log");
+  EXPECT_NE(Store("mailid02.log").find("AUT00001"), std::string::npos);
   EXPECT_FALSE(Store("FG001/FG001.R01").empty());
   EXPECT_FALSE(Store("FG002/FG002.R01").empty()) << "the subroutine's patrol ran";
   const std::string log = Read(env_.Cwd() / "checkmok.log");

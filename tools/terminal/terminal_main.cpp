@@ -52,6 +52,8 @@ int RunPatrolFile(const terminal::TProfile& profile, const std::string& folder, 
   config.address = address.Text();
   config.updateEngineIni = false;
   config.runsExtraScript = true;
+  // The mail groups' address books by their file names (group n = mailid<n>.def in the store).
+  for (int n = 1; n <= 30; ++n) config.mailGroupFiles.push_back(dosfs::Join(profile.logPath, "mailid" + std::to_string(n) + ".def"));
   terminal::TMembers members = terminal::ReadMembers(folder);
   config.members[0] = {members.id1, members.password1};
   config.members[1] = {members.id2, members.password2};
