@@ -71,4 +71,30 @@ TEST_F(TOutsideTerminalTest, RefusesAScriptOfAnotherVersionAndAnUnknownHost) {
   EXPECT_FALSE(std::filesystem::exists(Log() / "FG001.frm"));
 }
 
+TEST_F(TOutsideTerminalTest, RunsTheExtraScriptReportsWhatItCannotDoAndSplitsMail) {
+  SetUpService(2);
+  SetUpTerminal("MOKTUR", "127.0.0.1:" + std::to_string(service_->Port()));
+  testsupport::WriteBytes(Folder() / "VARIABLE.TXT", e2e::CrLf({"ID1=MOK00001", "PASSWORD1=mokpass1"}));
+  // The member's subroutine: a second patrol file, a message, and a command this terminal lacks.
+  WritePatrolFile({Log().string(), "", "*HPLIST", "*END", "*PATIOLIST", "*END", "*ID1", "*SCRIPTEND", "*TITLE", "FG001",
+                   "*MESTITLE", "01", "*END"});
+  testsupport::WriteBytes(Mok() / "second", e2e::CrLf({Log().string(), "", "*ID1", "*TITLE", "FG002", "*MESTITLE",
+                                                        "01", "*END"}));
+  testsupport::WriteBytes(Mok() / "execute.scr",
+                          e2e::CrLf({"start:", "send \"HELLO\"", "EXECSUB:", "patrol second",
+                                     "timeoutmessage \"おわりました\",3", "send \"BYE\"", "return", "patrol never"}));
+  // The terminal splits mail by the address books of the store, too.
+  testsupport::WriteBytes(Log() / "mailid2.def",
+                          e2e::CrLf({"!@#", "もくたろう", "", "FALSE", "FALSE", "FALSE", "のぞみ               AUT00001"}));
+  ASSERT_EQ(Run("MOKTUR"), 0) << Read(Folder() / "error.log");
+  EXPECT_NE(Store("mailid02.log").find("AUT00001"), std::string::npos);
+  EXPECT_FALSE(Store("FG001/FG001.R01").empty());
+  EXPECT_FALSE(Store("FG002/FG002.R01").empty()) << "the subroutine's patrol ran";
+  const std::string log = Read(env_.Cwd() / "checkmok.log");
+  EXPECT_NE(log.find("execute.scr: おわりました"), std::string::npos) << cp932::ToUtf8(log);
+  EXPECT_NE(log.find("send \"BYE\""), std::string::npos);
+  EXPECT_EQ(log.find("HELLO"), std::string::npos) << "only the subroutine runs";
+  EXPECT_EQ(log.find("*SCRIPTEND"), std::string::npos) << "the terminal ran it";
+}
+
 }  // namespace

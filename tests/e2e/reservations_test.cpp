@@ -99,10 +99,11 @@ TEST_F(TPatrolTest, MailCancellationsSysopMailAndHandleChange) {
   EXPECT_TRUE(Noted(checkMok_, "他の会員の発言なので取り消せません"));
   EXPECT_EQ(content.MemberHandle("FG001", "MOK00001"), "新ハンドル");
   EXPECT_EQ(content.MemberHandle("FG002", "MOK00001"), "もくさん");
-  // Carried out: gone. Not served yet (topics, profile requests): kept and noted.
-  EXPECT_EQ(Read(Mok() / "mok"), e2e::CrLf({"*PROF MOK00002"}));
+  // Carried out: gone (the profile request too: its page is in the store). Not served yet (topics):
+  // kept and noted.
+  EXPECT_EQ(Read(Mok() / "mok"), "");
+  EXPECT_NE(Store("prof").find("MOK00002"), std::string::npos);
   EXPECT_EQ(Read(Mok() / "FG001.MOK"), e2e::CrLf({"*GO FG001", "*TPC 2,3", "*MES 4", "*#1"}));
-  EXPECT_TRUE(Noted(checkMok_, "*PROF MOK00002"));
   EXPECT_TRUE(Noted(checkMok_, "*GO FG001 (FG001)"));
 }
 
@@ -131,8 +132,7 @@ TEST_F(TPatrolTest, LinesOfAreasNotServedYetAreNotedNeverDropped) {
   EXPECT_EQ(Read(Mok() / "HPONE.MOK"), e2e::CrLf({"*HP HPONE", "*WRITE", "こんにちは", "/POST"}));
   EXPECT_TRUE(Noted(checkMok_, "*GO HP HPONE"));
   EXPECT_EQ(Read(env_.Cwd() / "scroll.txt").find("GO HPONE"), std::string::npos);
-  for (const char* word : {"*LOGDATE", "*SCRIPTSTART", "*ALLFORUM", "*SDL", "*NEWS", "*BILL", "*GO HP HPONE",
-                           "*GO TOPIC FTOPIC", "*WHAT"})
+  for (const char* word : {"*LOGDATE", "*SCRIPTSTART", "*GO HP HPONE", "*GO TOPIC FTOPIC", "*WHAT"})
     EXPECT_TRUE(Noted(checkMok_, word)) << word;
   const std::string log = Read(env_.Cwd() / "checkmok.log");
   EXPECT_EQ(log.find("hppass12"), std::string::npos);

@@ -89,7 +89,7 @@ int Newest(const std::vector<TRecord>& records) {
 }  // namespace
 
 TSession::TSession(TContent& content, TServiceSettings settings)
-    : content_(content), settings_(std::move(settings)) {}
+    : content_(content), settings_(std::move(settings)), member_(content.Root()) {}
 
 void TSession::Start() {
   connectedAt_ = static_cast<long>(std::time(nullptr));
@@ -173,7 +173,8 @@ void TSession::Pump() {
 void TSession::Input(std::string_view line) {
   if (level_ == TLevel::Ended) return;
   // The password is never echoed; every other line is, after its prompt.
-  const bool secret = level_ == TLevel::Password || (level_ == TLevel::Area && area_ && area_->SecretInput());
+  const bool secret = level_ == TLevel::Password || level_ == TLevel::Secret ||
+                      (level_ == TLevel::Area && area_ && area_->SecretInput());
   out_ += (secret ? std::string() : std::string(line)) + "\r\n";
   if (paused_) {
     paused_ = false;
@@ -199,6 +200,8 @@ void TSession::Input(std::string_view line) {
         Prompt();
       }
       return;
+    case TLevel::OwnArea: AreaInput(line); return;
+    case TLevel::Secret: SecretInput(line); return;
     default: Command(line); return;
   }
 }
@@ -210,6 +213,7 @@ void TSession::Login(std::string_view password) {
     level_ = TLevel::Top;
     Line("ようこそ " + account_.handle + " さん（" + account_.id + "）");
     Line(NowStamp() + " に接続しました");
+    LoginNotices();
     Prompt();
     return;
   }
@@ -253,6 +257,7 @@ void TSession::TopCommand(const std::string& word, const std::string& rest) {
     EnterArea(word == "BBS" ? TAreaKind::Board : word == "HP" ? TAreaKind::Party : TAreaKind::Patio);
     return;
   }
+  if (MemberCommand(word, rest)) return;
   if (word == "MAIL") {
     level_ = TLevel::Mail;
   } else if (word == "NEWFORUM") {
@@ -297,6 +302,7 @@ void TSession::EnterForum(const std::string& code) {
     Prompt();
     return;
   }
+  if (ForumDivided(forum->code)) return;
   forum_ = *forum;
   level_ = TLevel::Forum;
   Line(page::ForumTitleLine(forum_.name, forum_.code));
@@ -357,6 +363,9 @@ void TSession::ForumCommand(const std::string& word, const std::string& rest) {
     Hosoku(rest);
   } else if (word == "SYSOP") {
     StartCompose(TCompose::SysopMail);
+    return;
+  } else if (word == "UP") {
+    StartUpload(rest);
     return;
   } else if (word == "CHGHANDLE") {
     if (!content_.MemberHandle(forum_.code, account_.id)) {
@@ -676,6 +685,7 @@ void TSession::FinishCompose() {
       record.to = list;
       bool ok = true;
       for (const std::string& id : to) ok = content_.Deliver(id, record) && ok;
+      if (ok && composeKind_ == TCompose::Mail) member_.AddSent(account_.id, record);  // the sent-mail book
       Line(ok ? "メールを送信しました（あて先 " + std::to_string(to.size()) + " 件）" : "メールを送信できませんでした");
     }
     Prompt();

@@ -11,6 +11,7 @@
 
 #include "service/area_session.h"
 #include "service/content_folder.h"
+#include "service/member_content.h"
 
 namespace service {
 
@@ -31,7 +32,10 @@ class TSession {
   const std::string& Member() const { return account_.id; }
 
  private:
-  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended, Area };
+  enum class TLevel { Id, Password, Top, Forum, Room, Board, Mail, MailDelete, Compose, Ended,
+                      Area,     // the board area, a Home Party or a Patio (area_session.h)
+                      OwnArea,  // a fixed area of the member's own (member_session.cpp)
+                      Secret };  // a password is typed: not echoed
   enum class TCompose { Post, Reply, BoardPost, Mail, SysopMail, TopicPost };
 
   void Command(std::string_view line);
@@ -62,6 +66,21 @@ class TSession {
   // A topic forum's pages (topic_session.cpp).
   void TopicCommand(const std::string& rest);
   void FinishTopicCompose(TRecord record);
+
+  // The service's notices and the member's own areas and requests (member_session.cpp).
+  // True when `word` is one of them.
+  bool MemberCommand(const std::string& word, const std::string& rest);
+  void LoginNotices();
+  void AreaInput(std::string_view line);
+  void SecretInput(std::string_view line);
+  bool ForumDivided(const std::string& code);
+  void ForumLists(bool all);
+  void ReadNews();
+  void ShowBill();
+  void ClipMenu();
+  void FinishCollect();
+  void StartUpload(const std::string& rest);
+  void FinishUpload();
 
   int CurrentRoom() const { return level_ == TLevel::Board ? 21 : room_; }
   bool Novice() const { return !account_.expert; }
@@ -99,6 +118,16 @@ class TSession {
   bool composeTooLong_ = false;
 
   std::unique_ptr<TAreaSession> area_;  // while the member is in an area
+  // The member's own areas (member_session.cpp).
+  enum class TArea { News, Bill, ClipMenu, ClipFolder, ClipRead, Collect };
+  enum class TCollect { Absence, Profile, BinaryMail, LibraryUpload };
+  TMemberContent member_;
+  TArea ownArea_ = TArea::News;
+  TCollect collect_ = TCollect::Absence;
+  int clipFolder_ = 0;
+  int uploadLibrary_ = 0;
+  std::vector<std::string> collected_;
+  std::vector<std::string> secrets_;  // the passwords of a password change, as typed
 
   std::vector<int> lastReadMail_;  // numbers of the mails the last RD showed
 

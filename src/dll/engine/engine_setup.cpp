@@ -36,6 +36,11 @@ TPatrolConfig EngineConfig(const TInitial& settings, const TCominit& com, const 
   c.members[0] = {settings.user_id, com.Password};
   c.members[1] = {settings.user_id2, com.Password2};
   c.address = address.Text();
+  for (const auto& group : settings.mailGroups) {
+    if (group.path.empty()) break;
+    c.mailGroupFiles.push_back(group.path);
+  }
+  c.mailOthers = settings.cutmailetc;
   return c;
 }
 

@@ -151,6 +151,7 @@ bool TPatrolCore::ForumBlock(std::shared_ptr<TForumJob> job, std::size_t index) 
       return false;
     }
     case mok::TBlockKind::Shortcut: {
+      if (IsLibraryUpload(lines)) return UploadToLibrary(job, index);
       if (lines.size() < 3 || !EndsComposition(lines) || !Sendable(lines)) return false;
       const int room = RoomOf(lines[1]);
       if (room == 0) return false;

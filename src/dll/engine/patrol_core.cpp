@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dll/engine/mail_split.h"
 #include "dll/engine/patrol_answers.h"
 #include "dll/engine/session_dialect.h"
 #include "dll/message_text.h"
@@ -27,6 +28,10 @@ constexpr TIgnoredOption kIgnoredOptions[] = {
     {&TPatrolPlan::logByDate, "*LOGDATE: 日付ごとのログ分割には対応していません"},
     {&TPatrolPlan::myArticle, "*MYARTICLE: この指定には対応していません"},
     {&TPatrolPlan::clock, "*RTC: パソコンの時計は合わせません"},
+    {&TPatrolPlan::modem, "*MODEM: TCPでつなぐので、モデムの切断手順は使わずに接続を閉じます"},
+    {&TPatrolPlan::internet, "*INTERNET: TCPで直接つなぐので、アクセスネットワークの手順はありません"},
+    {&TPatrolPlan::libraryScan, "*LIBSCAN: ライブラリの開始日は巡回ファイルに書かれたものを使います"},
+    {&TPatrolPlan::noComment, "*NOCOMMENT: この指定には対応していません"},
 };
 
 // The destination file of `mailforum`: its mail goes out from the mail area.
@@ -110,6 +115,9 @@ bool TPatrolCore::Prepare(std::time_t now) {
   }
   records_.Begin(now);
   for (const std::string& line : plan_.notCarriedOut) Note(line);
+  if (plan_.extraScript != TPatrolPlan::TExtraScript::None && !config_.runsExtraScript)
+    Note(std::string(plan_.extraScript == TPatrolPlan::TExtraScript::AtEnd ? "*SCRIPTEND" : "*SCRIPTSTART") +
+         ": 外部スクリプト execute.scr は内蔵エンジンでは実行しません");
   for (const TIgnoredOption& o : kIgnoredOptions)
     if (plan_.*(o.flag)) Note(o.note);
 
@@ -336,6 +344,7 @@ void TPatrolCore::CheckLogin(const TAnswer& answer) {
     return;
   }
   loggedIn_ = true;
+  LoginNotices(answer);
   PlanJobs();
 }
 
@@ -351,6 +360,7 @@ void TPatrolCore::PlanJobs() {
   Then(std::move(first));
   jobs_.push_back([this] { Mail(); });
   jobs_.push_back([this] { ServiceLevel(); });
+  jobs_.push_back([this] { FixedAreas(); });
   if (!plan_.loginOnly) {
     for (const TForumVisit& visit : plan_.forums) {
       auto job = std::make_shared<TForumJob>();
@@ -401,6 +411,13 @@ void TPatrolCore::Mail() {
       Fail(TPatrolEnd::StoreFailed, dosfs::Join(store_->LogPath(), "mail"));
       return;
     }
+    // Each group's log gets its mails as well; the mail log keeps them all.
+    for (const auto& [name, lines] : SplitMailByGroup(mails, MailGroupIds(config_.mailGroupFiles), config_.mailOthers)) {
+      if (!store_->AppendLines(dosfs::Join(store_->LogPath(), name), lines)) {
+        Fail(TPatrolEnd::StoreFailed, dosfs::Join(store_->LogPath(), name));
+        return;
+      }
+    }
     progress_.messages += static_cast<int>(mails.size());
     if (a.prompt == dialect::kMailDeletePrompt) {
       TStep answer;
@@ -445,6 +462,7 @@ void TPatrolCore::ServiceLevel() {
       serviceMok_.MarkDone(i);
       continue;
     }
+    if (ServiceRequest(i)) continue;
     if (head.starts_with("*NEWFORUM ")) {
       const std::string rest = head.substr(10);
       const std::size_t blank = rest.find(' ');

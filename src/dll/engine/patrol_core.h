@@ -44,6 +44,13 @@ struct TPatrolConfig {
   std::string address;          // "host:port", for the records
   int answerTimeoutMs = 60000;  // a patrol waits this long for an answer before it gives up
   bool updateEngineIni = true;  // lembrak.ini records the last patrol
+  // The mail groups' address books in group order (group n = entry n-1): fetched mail also goes to
+  // mailid<NN>.log of the first group listing its sender; with `mailOthers`, the rest to mailid99.log.
+  std::vector<std::string> mailGroupFiles;
+  bool mailOthers = false;
+  // The front door runs execute.scr itself (the outside terminal); else *SCRIPTSTART and *SCRIPTEND
+  // are reported as not carried out.
+  bool runsExtraScript = false;
 };
 
 // Why a patrol ended.
@@ -112,6 +119,11 @@ class TPatrolCore {
   // *ENDCMD with an endpath: the command to run once the patrol has ended well.
   std::string EndCommand() const;
   TPatrolRecords& Records() { return records_; }
+  // A forum the patrol could not enter because the service divided it: the main window is asked to
+  // register the new forums.
+  bool DividedForum() const { return dividedForum_; }
+  // The password the service now holds after a *CHGP of this patrol's member ("" when none changed).
+  const std::string& ChangedPassword() const { return changedPassword_; }
 
  private:
   struct TStep {
@@ -159,6 +171,20 @@ class TPatrolCore {
   bool Expect(const TAnswer& answer, std::string_view prompt, const char* what);
   std::string MokFilePath() const;
 
+  // The service's notices at login and the fixed areas (patrol_fixed_areas.cpp).
+  void LoginNotices(const TAnswer& answer);
+  void FixedAreas();
+  // Reads one fixed area ("*NEWS" ...); `read` runs once it is in the store.
+  void ReadFixedArea(const std::string& word, std::function<void()> read = {});
+  void ForumList(bool all);
+  // Service-level requests (patrol_service_requests.cpp): the steps of the request at block `i` of
+  // mok.; `i` moves to its last line. False when this engine has no way to carry it out.
+  bool ServiceRequest(std::size_t& i);
+  // A request word: `lines` go out at the top level; `ok` tells from the answer whether it worked.
+  void TopRequest(std::vector<std::size_t> blocks, std::vector<std::string> lines, std::string head,
+                  std::function<bool(const TAnswer&)> ok);
+  void ChangePassword(std::size_t block);
+
   // Forums (patrol_forum.cpp).
   void VisitForum(std::shared_ptr<TForumJob> job);
   void EnterForum(std::shared_ptr<TForumJob> job, const TAnswer& answer);
@@ -201,6 +227,8 @@ class TPatrolCore {
   // this engine cannot carry it out (it is noted and stays).
   bool ForumBlock(std::shared_ptr<TForumJob> job, std::size_t block);
   bool MailBlock(TReservationFile& file, std::size_t block);
+  // A library upload of the member's (patrol_library_upload.cpp).
+  bool UploadToLibrary(std::shared_ptr<TForumJob> job, std::size_t block);
   void SaveDownload(const std::string& code, const std::string& reserved, const TAnswer& answer,
                     const std::function<void()>& done);
   void ConsumeFile(TReservationFile& file);
@@ -232,10 +260,15 @@ class TPatrolCore {
   bool wrapped_ = false;
   bool waitingForTitles_ = false;
   std::optional<std::string> titlesArrived_;
+  bool dividedForum_ = false;
+  std::string changedPassword_;
   TPatrolEnd end_ = TPatrolEnd::Done;
   std::string detail_;
   TProgress progress_;
 };
+
+// A forum shortcut block "*CODE", "*LIB n", ...: a library upload.
+bool IsLibraryUpload(const std::vector<std::string>& lines);
 
 // The text of a patrol's end for error.log and the engine window (CP932).
 std::string PatrolEndText(TPatrolEnd end);

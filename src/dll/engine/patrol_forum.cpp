@@ -54,6 +54,12 @@ void TPatrolCore::EnterForum(std::shared_ptr<TForumJob> job, const TAnswer& answ
     records_.Crowded(job->code);
     return;
   }
+  if (Contains(answer, dialect::kDivided)) {
+    // The main window offers the registration of the new forums.
+    dividedForum_ = true;
+    Note("GO " + job->code + ": " + LineWith(answer, dialect::kDivided) + "（予約は残しました）");
+    return;
+  }
   if (answer.prompt != dialect::kForumPrompt) {
     Note("GO " + job->code + ": " + FirstLine(answer) + "（予約は残しました）");
     return;

@@ -38,10 +38,8 @@ constexpr TOption kOptions[] = {
     {"*ALLFORUM", &TPatrolPlan::allForums},   {"*BBSLIST", &TPatrolPlan::boardList},
 };
 
-// Options that only ask the service for something this engine does not fetch yet.
-constexpr std::string_view kNotServedOptions[] = {"*MYFORUM", "*ALLFORUM"};
-// Fixed areas of the service this engine does not visit yet.
-constexpr std::string_view kNotServedAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3"};
+// The fixed areas of the service.
+constexpr std::string_view kFixedAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3"};
 
 class TReader {
  public:
@@ -110,13 +108,11 @@ class TReader {
     for (const TOption& o : kOptions) {
       if (line != o.word) continue;
       plan_.*(o.flag) = true;
-      for (std::string_view word : kNotServedOptions)
-        if (line == word) NotCarriedOut(line + ": この一覧の取得にはまだ対応していません");
       return;
     }
-    for (std::string_view word : kNotServedAreas) {
+    for (std::string_view word : kFixedAreas) {
       if (line == word) {
-        NotCarriedOut(line + ": このエリアの巡回にはまだ対応していません");
+        plan_.fixedAreas.push_back(line);
         return;
       }
     }
@@ -127,7 +123,7 @@ class TReader {
     } else if (line == "*PATIOLIST") {
       ReadAreaList(plan_.patios);
     } else if (line == "*SCRIPTSTART" || line == "*SCRIPTEND") {
-      NotCarriedOut(line + ": 外部スクリプト execute.scr は内蔵エンジンでは実行しません");
+      plan_.extraScript = line == "*SCRIPTEND" ? TPatrolPlan::TExtraScript::AtEnd : TPatrolPlan::TExtraScript::AtStart;
     } else if (line == "*GO HP" || line == "*GO PATIO") {
       ReadClub(line == "*GO HP");
     } else if (line == "*GO TOPIC") {

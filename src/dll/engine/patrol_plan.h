@@ -78,9 +78,15 @@ struct TPatrolPlan {
   bool myForums = false;     // *MYFORUM
   bool allForums = false;    // *ALLFORUM
   bool boardList = false;    // *BBSLIST
+  // *SCRIPTSTART / *SCRIPTEND: the outside terminal runs execute.scr before or after the patrol.
+  enum class TExtraScript { None, AtStart, AtEnd };
+  TExtraScript extraScript = TExtraScript::None;
 
   // The set-up layout's member IDs and passwords (the terminal keeps them).
   std::string setupId1, setupPassword1, setupId2, setupPassword2;
+
+  // The fixed areas to read, in file order: "*SDL", "*NEWS", "*BILL", "*CLIP1" .. "*CLIP3".
+  std::vector<std::string> fixedAreas;
 
   std::vector<TForumVisit> forums;
   std::vector<TClubVisit> parties;  // *GO HP

@@ -175,6 +175,11 @@ bool TPatrolStore::AppendMail(const std::vector<std::vector<std::string>>& messa
   return AppendLines(dosfs::Join(logPath_, "mail"), lines);
 }
 
+bool TPatrolStore::ReplaceLines(const std::string& dosPath, const std::vector<std::string>& lines) {
+  dosfs::TReplaceFile out(dosPath, false);
+  return out.IsOpen() && out.File().Write(Joined(lines)) && out.Commit();
+}
+
 bool TPatrolStore::WriteLogout(int memberId, const std::string& line) {
   dosfs::TReplaceFile out(dosfs::Join(logPath_, memberId == 2 ? "logout2.log" : "logout1.log"), true);
   return out.IsOpen() && out.File().Write(line + "\n") && out.Commit();

@@ -44,6 +44,8 @@ class TPatrolStore {
                           std::vector<std::string>& added);
   // The mail log `mail`.
   bool AppendMail(const std::vector<std::vector<std::string>>& messages);
+  // Replaces a file whole with the lines (CR LF each); the old file stays when anything fails.
+  bool ReplaceLines(const std::string& dosPath, const std::vector<std::string>& lines);
   // logout1.log / logout2.log, written fresh.
   bool WriteLogout(int memberId, const std::string& line);
 

@@ -91,6 +91,12 @@ void TServicePatrolEngine::End(TCominit& com) {
   line_.Close();
   com.Online = false;
   core_->Wrap(std::time(nullptr));
+  if (core_->DividedForum()) com.ini->dividedForumRequest = true;
+  if (const std::string& changed = core_->ChangedPassword(); !changed.empty()) {
+    // The service holds the new password now: the next patrol logs in with it.
+    (core_->Plan().memberId == 2 ? com.Password2 : com.Password) = changed;
+    com.Save();
+  }
   if (core_->End() != engine::TPatrolEnd::Done && core_->End() != engine::TPatrolEnd::Stopped) {
     report_ = WithDetail(engine::PatrolEndText(core_->End()), core_->Detail());
     return;

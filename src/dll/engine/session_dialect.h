@@ -28,11 +28,18 @@ inline constexpr std::string_view kPartyPrompt = "HP>";
 inline constexpr std::string_view kPatioPromptNovice = "PATIO(N)>";
 inline constexpr std::string_view kPatioPromptExpert = "PATIO(P)>";
 
+// The prompts of the member's own areas (the clipping menu is a numbered menu too).
+inline constexpr std::string_view kBillPrompt =
+    "表示情報選択 (1:日毎合計表示  2:詳細表示  3:月毎合計再表示  4:明細表示  E:終了)";
+inline constexpr std::string_view kOldPasswordPrompt = "旧パスワード:";
+inline constexpr std::string_view kNewPasswordPrompt = "新パスワード:";
+
 // Every prompt an answer may end with ("more>" is answered and dropped on the way).
-inline constexpr std::array<std::string_view, 16> kPrompts = {
+inline constexpr std::array<std::string_view, 19> kPrompts = {
     kIdPrompt,    kPasswordPrompt, kTopPrompt, kForumPrompt, kRoomPromptNovice, kRoomPromptExpert,
     kBoardPrompt, kMailPrompt,     kMorePrompt, kMailDeletePrompt,
-    kMenuPrompt,  kOwnerPrompt,    kAreaPasswordPrompt, kPartyPrompt, kPatioPromptNovice, kPatioPromptExpert};
+    kMenuPrompt,  kOwnerPrompt,    kAreaPasswordPrompt, kPartyPrompt, kPatioPromptNovice, kPatioPromptExpert,
+    kBillPrompt,  kOldPasswordPrompt, kNewPasswordPrompt};
 
 // Answer lines the engine acts on (prefixes unless said).
 inline constexpr std::string_view kLoginRefused = "ＩＤまたはパスワードが違います";   // whole line
@@ -52,5 +59,10 @@ inline constexpr std::string_view kLogoutMark = "ログオフ日時";
 inline constexpr std::string_view kRoomLineHead = "- ";                               // "- CODE  MES(05) name"
 inline constexpr std::string_view kClassified = "売ります";                            // a classified board's sub-board menu
 inline constexpr std::string_view kTopicMenuHead = "特設掲示板を選んでください";      // whole line: a topic forum's entry page
+// Answers of the member's own areas and requests.
+inline constexpr std::string_view kOpeningHead = "【オープニングメッセージ】";            // whole line
+inline constexpr std::string_view kFlashHead = "【フラッシュニュース】";                  // whole line
+inline constexpr std::string_view kDivided = "は分割されました";                        // contained
+inline constexpr std::string_view kPasswordChanged = "パスワードを変更しました";          // whole line
 
 }  // namespace dialect

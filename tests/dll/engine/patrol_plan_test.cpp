@@ -27,7 +27,7 @@ TEST(TPatrolPlanRead, TheThreeLayouts) {
   EXPECT_EQ(first.layout, TPatrolPlan::TLayout::FirstRun);
   EXPECT_TRUE(first.logPath.empty());
   EXPECT_TRUE(first.allForums && first.myForums);
-  EXPECT_EQ(first.notCarriedOut.size(), 2u);
+  EXPECT_TRUE(first.notCarriedOut.empty());
   EXPECT_EQ(ReadPatrolPlan({}).layout, TPatrolPlan::TLayout::Course);  // an empty file
 
   // The outside terminal's set-up patrol: the IDs and passwords follow the log path.
@@ -58,12 +58,13 @@ TEST(TPatrolPlanRead, AForumSectionAndWhatIsLeftUndone) {
   EXPECT_EQ(f.libraryNumbers, std::vector<int>{2});
   EXPECT_EQ(plan.forums[1].code, "FDEF");
   EXPECT_TRUE(plan.forums[1].titleRooms.empty());
-  // The patio is visited; a code that is no forum code, a room out of range and the clipping folder
-  // are noted, the patio's password nowhere.
+  // The patio is visited and the clipping folder read; a code that is no forum code and a room out
+  // of range are noted, the patio's password nowhere.
   ASSERT_EQ(plan.patioVisits.size(), 1u);
   EXPECT_TRUE(plan.patioVisits[0].bodies);
   EXPECT_EQ(plan.patioVisits[0].login.owner, "OWN00001");
-  ASSERT_EQ(plan.notCarriedOut.size(), 3u);
+  EXPECT_EQ(plan.fixedAreas, std::vector<std::string>{"*CLIP2"});
+  ASSERT_EQ(plan.notCarriedOut.size(), 2u);
   for (const std::string& line : plan.notCarriedOut) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
