@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "store/header_lines.h"
+#include "browser/caret_follow.h"
 #include "browser/title_file_marks.h"
 #include "browser/unread_position.h"
 #include "dll/request_codes.h"
@@ -204,14 +205,7 @@ void TBroListDialog::ClearAllSelection() {
 
 void TBroListDialog::FollowCaret() {
   owl::TListBox list(this, res::kListBox);
-  const int selected = list.GetSelCount();
-  const int caret = list.GetCaretIndex();
-  if (selected > lastSelection_ && caret + 1 < list.GetCount()) {
-    list.SetCaretIndex(caret + 1);
-  } else if (selected < lastSelection_ && caret > 0) {
-    list.SetCaretIndex(caret - 1);
-  }
-  lastSelection_ = selected;
+  FollowSelectionCaret(list, lastSelection_);
 }
 
 void TBroListDialog::SelectLatestBatch() {

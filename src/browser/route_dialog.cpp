@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "browser/caret_follow.h"
 #include "browser/reader_dialog.h"
 #include "browser/reader_files.h"
 #include "patrol/wait_cursor.h"
@@ -123,12 +124,5 @@ void TBroRootDialog::DeselectAll() {
 
 void TBroRootDialog::FollowCaret() {
   owl::TListBox list(this, res::kTreeList);
-  const int selected = list.GetSelCount();
-  const int caret = list.GetCaretIndex();
-  if (selected > lastSelection_ && caret + 1 < list.GetCount()) {
-    list.SetCaretIndex(caret + 1);
-  } else if (selected < lastSelection_ && caret > 0) {
-    list.SetCaretIndex(caret - 1);
-  }
-  lastSelection_ = selected;
+  FollowSelectionCaret(list, lastSelection_);
 }

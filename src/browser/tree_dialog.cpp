@@ -1,6 +1,7 @@
 // The comment tree window: building it from the title file, and the picks it hands to the list.
 #include "browser/tree_dialog.h"
 
+#include "browser/caret_follow.h"
 #include "browser/title_file.h"
 #include "dll/request_codes.h"
 #include "patrol/wait_cursor.h"
@@ -101,12 +102,5 @@ void TTreeDialog::DeselectAll() {
 
 void TTreeDialog::FollowCaret() {
   owl::TListBox tree(this, res::kTreeList);
-  const int selected = tree.GetSelCount();
-  const int caret = tree.GetCaretIndex();
-  if (selected > lastSelection_ && caret + 1 < tree.GetCount()) {
-    tree.SetCaretIndex(caret + 1);
-  } else if (selected < lastSelection_ && caret > 0) {
-    tree.SetCaretIndex(caret - 1);
-  }
-  lastSelection_ = selected;
+  FollowSelectionCaret(tree, lastSelection_);
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "service/area_pages.h"
+#include "service/command_words.h"
 #include "service/content_folder.h"
 #include "service/service_pages.h"
 
@@ -14,53 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxComposeLines = 5000;
 constexpr int kMaxThreeDigits = 999;
-
-std::pair<std::string, std::string> Split(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  line.remove_prefix(start);
-  const std::size_t blank = line.find(' ');
-  std::string word = Upper(line.substr(0, blank));
-  std::string rest;
-  if (blank != std::string_view::npos) {
-    std::string_view tail = line.substr(blank);
-    const std::size_t first = tail.find_first_not_of(' ');
-    const std::size_t last = tail.find_last_not_of(' ');
-    if (first != std::string_view::npos) rest = std::string(tail.substr(first, last - first + 1));
-  }
-  return {word, rest};
-}
-
-bool Number(const std::string& text, int& value) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  value = std::atoi(text.c_str());
-  return true;
-}
-
-// "1,3,5-9" in order, each once.
-bool NumberList(const std::string& text, std::vector<int>& numbers) {
-  numbers.clear();
-  std::set<int> seen;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', at), text.size());
-    const std::string part = text.substr(at, comma - at);
-    const std::size_t dash = part.find('-');
-    int from = 0;
-    int to = 0;
-    if (dash == std::string::npos) {
-      if (!Number(part, from)) return false;
-      to = from;
-    } else if (!Number(part.substr(0, dash), from) || !Number(part.substr(dash + 1), to) || to < from ||
-               to - from > 100000) {
-      return false;
-    }
-    for (int n = from; n <= to; ++n)
-      if (seen.insert(n).second) numbers.push_back(n);
-    at = comma + 1;
-  }
-  return !numbers.empty();
-}
 
 int Newest(const std::vector<TRecord>& records) {
   int newest = 0;
@@ -110,7 +64,7 @@ bool TAreaSession::Input(std::string_view line) {
     ComposeLine(line);
     return true;
   }
-  auto [word, rest] = Split(line);
+  auto [word, rest] = SplitCommand(line);
   if (step_ == TStep::Owner) {
     std::optional<TClubInfo> club = content_.Club(kind_ == TAreaKind::Party ? TClubKind::Party : TClubKind::Patio, word);
     if (!club) {
@@ -160,7 +114,7 @@ bool TAreaSession::BoardInput(const std::string& word, const std::string& rest) 
   if (step_ == TStep::BoardMenu || step_ == TStep::SubBoardMenu) {
     const bool sub = step_ == TStep::SubBoardMenu;
     const std::map<int, std::string> names = sub ? content_.SubBoards(board_) : content_.Boards();
-    if (!rest.empty() || !Number(word, n) || names.count(n) == 0) {
+    if (!rest.empty() || !ParseNumber(word, n) || names.count(n) == 0) {
       out_.line("掲示板 " + word + " はありません");
       return true;
     }
@@ -235,7 +189,7 @@ bool TAreaSession::ClubInput(const std::string& word, const std::string& rest) {
     StartCompose(0);
   } else if (word == "SAY" && kind_ == TAreaKind::Patio) {
     StartCompose(0);
-  } else if (word == "RE" && kind_ == TAreaKind::Patio && Number(rest, n)) {
+  } else if (word == "RE" && kind_ == TAreaKind::Patio && ParseNumber(rest, n)) {
     StartCompose(n);
   } else {
     out_.line("コマンドが違います: " + word);
@@ -260,7 +214,7 @@ void TAreaSession::ClubTitles() {
 // moves to the newest).
 void TAreaSession::ReadRecords(const std::vector<TRecord>& records, const std::string& list, bool onlyNew) {
   std::vector<int> numbers;
-  if (!list.empty() && !NumberList(list, numbers)) {
+  if (!list.empty() && !ParseNumberList(list, numbers)) {
     out_.line("RD には番号を 1,3,5-9 のように指定してください");
     return;
   }
@@ -347,7 +301,7 @@ void TAreaSession::ComposeLine(std::string_view line) {
       const std::string text(line.substr(1));
       const std::size_t blank = text.find(' ');
       int n = 0;
-      if (Number(text.substr(0, blank), n)) {
+      if (ParseNumber(text.substr(0, blank), n)) {
         reply_ = n;
         subject_ = blank == std::string::npos ? std::string() : text.substr(blank + 1);
         return;

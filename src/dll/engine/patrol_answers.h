@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,18 @@ inline std::string NumberListText(std::vector<int> numbers) {
     i = j + 1;
   }
   return text;
+}
+
+// The numbers of a "1,5,9" list of a reservation line.
+inline std::vector<int> NumbersOf(std::string_view list) {
+  std::vector<int> numbers;
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    numbers.push_back(std::atoi(std::string(list.substr(0, comma)).c_str()));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return numbers;
 }
 
 }  // namespace engine

@@ -33,17 +33,6 @@ int RoomOf(std::string_view line) {
   return 0;
 }
 
-std::vector<int> Numbers(std::string_view list) {
-  std::vector<int> numbers;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    numbers.push_back(std::atoi(std::string(list.substr(0, comma)).c_str()));
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  return numbers;
-}
-
 bool EndsComposition(const std::vector<std::string>& lines) {
   return !lines.empty() && (lines.back() == "/POST" || lines.back() == "/E");
 }
@@ -111,7 +100,7 @@ bool TPatrolCore::ForumBlock(std::shared_ptr<TForumJob> job, std::size_t index) 
         const std::string& tail = lines[2];
         std::vector<TStep> steps;
         if (tail.starts_with("*#") && mok::IsNumberList(tail.substr(2))) {
-          steps.push_back(ReadBodies(code, room, Numbers(tail.substr(2)), done));
+          steps.push_back(ReadBodies(code, room, NumbersOf(tail.substr(2)), done));
         } else if (tail == "*RC MAX" || (tail.starts_with("*RC ") && IsDigits(tail.substr(4)))) {
           TStep titles;
           titles.lines = {tail == "*RC MAX" ? std::string("TI RC 1") : "TI RC " + tail.substr(4)};

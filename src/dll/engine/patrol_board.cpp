@@ -46,17 +46,6 @@ std::vector<int> MenuNumbers(const std::vector<std::string>& lines) {
   return numbers;
 }
 
-std::vector<int> NumbersOf(std::string_view list) {
-  std::vector<int> numbers;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    numbers.push_back(std::atoi(std::string(list.substr(0, comma)).c_str()));
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  return numbers;
-}
-
 }  // namespace
 
 TPatrolCore::TStep TPatrolCore::Step(std::vector<std::string> lines, std::function<void(const TAnswer&)> done) {
