@@ -4,9 +4,15 @@
 // readers the lists use; then the transcript filed by the raw log import against the body files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/e2e_fixture.h"
+#include "lists/supplement_list_dialog.h"
+#include "lists/supplement_viewer_dialog.h"
 #include "lists/topic_pages.h"
 #include "platform/text/cp932.h"
+#include "resources/supplement_templates.h"
+#include "resources/template_registry.h"
 #include "service/area_content_generator.h"
 #include "service/board_content.h"
 #include "service/message_file.h"
@@ -15,6 +21,7 @@
 #include "store/header_lines.h"
 #include "store/log_index_reader.h"
 #include "store/raw_log_import.h"
+#include "support/driver/driver.h"
 
 namespace {
 
@@ -266,6 +273,65 @@ TEST_F(TAreasTest, TopicForumPagesFiveLevelsDeepAndItsSelection) {
   EXPECT_EQ(room.back().comment, 2);
   EXPECT_FALSE(fs::exists(Mok() / "FTTOPIC.MOK"));
   EXPECT_EQ(Read(Mok() / "mok"), "");
+}
+
+TEST_F(TAreasTest, TopicLibrarySupplementsGoToTheHosokuFolderAndBadBlocksStay) {
+  const std::vector<std::string> fetched = {"*GO FTTOPIC", "*TPC 3", "*LIB 1", "*HOSOKU", "1", "TOOL.LZH"};
+  // Refused before anything is sent (path, number, name), and one the service does not have.
+  const std::vector<std::vector<std::string>> kept = {
+      {"*GO FTTOPIC", "*TPC 3,x", "*LIB 1", "*HOSOKU", "1", "TOOL.LZH"},
+      {"*GO FTTOPIC", "*TPC 3", "*LIB 1", "*HOSOKU", "0", "TOOL.LZH"},
+      {"*GO FTTOPIC", "*TPC 3", "*LIB 1", "*HOSOKU", "1", "../TOOL.LZH"},
+      {"*GO FTTOPIC", "*TPC 3", "*LIB 1", "*HOSOKU", "9", "NONE.LZH"},
+  };
+  std::vector<std::string> mok = fetched;
+  std::vector<std::string> left;
+  for (const auto& block : kept) {
+    mok.insert(mok.end(), block.begin(), block.end());
+    left.insert(left.end(), block.begin(), block.end());
+  }
+  WriteMok("FTTOPIC.MOK", mok);
+  WriteAreas({"*GO TOPIC", "*FTTOPIC", "*MES 02.会議室", "*END", "*MOKLIST", "FTTOPIC.MOK", "*END"});
+  ASSERT_EQ(Patrol(), engine::TPatrolEnd::Done) << detail_;
+
+  EXPECT_EQ(Read(Mok() / "FTTOPIC.MOK"), e2e::CrLf(left));
+  for (const char* reason : {"特設掲示板の番号", "ファイル番号", "ファイル名", "ファイル 9 はありません"}) {
+    EXPECT_EQ(std::count_if(checkMok_.begin(), checkMok_.end(),
+                            [reason](const std::string& l) { return l.find(reason) != std::string::npos; }),
+              1)
+        << cp932::ToUtf8(reason);
+  }
+  // The service was asked for the two well-formed ones only.
+  const std::string session = Read(env_.Cwd() / "scroll.txt");
+  EXPECT_NE(session.find("TOPIC 3.1 HOSOKU 1"), std::string::npos);
+  EXPECT_NE(session.find("TOPIC 3.1 HOSOKU 9"), std::string::npos);
+  EXPECT_EQ(session.find("HOSOKU 0"), std::string::npos);
+
+  // The description under the library's own number, without the forum's title line; the forum's
+  // library folder LIB01 is another library's.
+  const std::string text = Read(Log() / "hosoku" / cp932::ToUtf8("TOOL.ﾎｿｸ"));
+  EXPECT_TRUE(text.starts_with("FTTOPIC\r\nLIB 1\r\n補足説明  LIB 3.1  No.1\r\n")) << cp932::ToUtf8(text);
+  EXPECT_TRUE(text.ends_with("便利なツールです。\r\n")) << cp932::ToUtf8(text);
+  EXPECT_FALSE(fs::exists(Log() / "FTTOPIC" / "LIB01"));
+
+  // Read back as the supplement list and its viewer read it.
+  TInitial settings;
+  settings.logpath = Log().string();
+  settings.mokpath = Mok().string();
+  driver::TDriver drv(&res::ProgramResources());
+  THosokuDialog list(nullptr, "DIALOG_37", settings);
+  ASSERT_TRUE(list.Create());
+  drv.RunUntilIdle();
+  EXPECT_EQ(driver::TDriver::Rows(list, res::kHosokuFiles), std::vector<std::string>{"TOOL.ﾎｿｸ"});
+  TLibBroDialog viewer(nullptr, "DIALOG_39", settings, "TOOL.ﾎｿｸ", TLibBroDialog::kHosokuFolder);
+  ASSERT_TRUE(viewer.Create());
+  drv.RunUntilIdle();
+  const std::vector<std::string> rows = driver::TDriver::Rows(viewer, res::kLibBroLines);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0], "FTTOPIC");
+  EXPECT_EQ(rows[1], "LIB 1");
+  EXPECT_TRUE(rows[5] == "便利なツールです。") << cp932::ToUtf8(rows[5]);
+  EXPECT_TRUE(driver::TDriver::Enabled(viewer, res::kLibBroReserve));
 }
 
 TEST_F(TAreasTest, TopicSectionWithABadCodeOrPathIsNotedAndNothingIsWritten) {

@@ -1,7 +1,8 @@
 // A special-board forum's topic pages in the stand-in's session: "TOPIC <path>" shows the page of a
 // topic (a menu, a room list, a library list, a leaf's title list, a room's titles, a library's files
 // or a plain text), "TOPIC <path> RD <list>" the messages of a room or leaf, "TOPIC <path> DOWN <n>" a
-// library's file, "TOPIC <path> SAY" / "RE <n>" a post or reply in a topic room.
+// library's file, "TOPIC <path> HOSOKU <n>" its supplementary description, "TOPIC <path> SAY" /
+// "RE <n>" a post or reply in a topic room.
 #include <algorithm>
 
 #include "service/area_pages.h"
@@ -71,6 +72,24 @@ void TSession::TopicCommand(const std::string& rest) {
       Line("*BPL " + it->name + " " + std::to_string(bytes->size()));
       Lines(page::Base64Lines(*bytes));
       Line("*BPL END");
+    }
+    Prompt();
+    return;
+  }
+  if (tail.starts_with("HOSOKU ")) {
+    // "HOSOKU <n>": the supplementary description of file n, as a forum library's, its first line
+    // naming the library by its path.
+    const std::string number = tail.substr(7);
+    auto it = std::find_if(records.begin(), records.end(), [&number](const TRecord& r) {
+      return !r.cancelled && std::to_string(r.number) == number;
+    });
+    if (node->kind != TTopicKind::Library || it == records.end()) {
+      Line("ファイル " + number + " はありません");
+    } else {
+      const std::optional<std::string> bytes = topics.LibraryFile(forum_.code, *path, it->name);
+      std::vector<std::string> lines = page::HosokuLines(path->back(), *it, bytes ? static_cast<long>(bytes->size()) : 0);
+      lines.front() = "補足説明  LIB " + TopicPathText(*path) + "  No." + number;
+      Lines(lines);
     }
     Prompt();
     return;

@@ -203,26 +203,29 @@ TPatrolStore::TSave TPatrolStore::SaveDownload(const std::string& name, const st
 bool TPatrolStore::SaveSupplement(const std::string& code, int library, int fileNumber, const std::string& fileName,
                                   const std::vector<std::string>& page) {
   if (!EnsureForumFolder(code) || library < 1 || library > 99 || fileNumber < 1) return false;
+  bool ok = !mok::IsPlainFileName(fileName) || SaveFolderSupplement(code, library, fileName, page);
   std::vector<std::string> lines = {code, "LIB " + std::to_string(library)};
   lines.insert(lines.end(), page.begin(), page.end());
-  const std::string text = Joined(lines);
-  auto write = [&text](const std::string& path) {
-    dosfs::TReplaceFile out(path, false);
-    return out.IsOpen() && out.File().Write(text) && out.Commit();
-  };
-  bool ok = true;
-  if (mok::IsPlainFileName(fileName)) {
-    const std::string stem = StemAndExtension(fileName).first;
-    const bool downloaded = dosfs::Exists(dosfs::Join(downloadPath_, fileName));
-    const std::string folder = downloaded ? downloadPath_ : dosfs::Join(logPath_, "hosoku");
-    dosfs::MakeDir(folder);
-    ok = write(dosfs::Join(folder, stem + kSupplementExtension));
-  }
   char libFolder[16];
   std::snprintf(libFolder, sizeof libFolder, "LIB%02d", library);
   const std::string forumFolder = logstore::ForumFolder(logPath_, code);
   ok = MakeSubdirectory(libFolder, forumFolder) && ok;
-  return write(dosfs::Join(dosfs::Join(forumFolder, libFolder), std::to_string(fileNumber) + kSupplementExtension)) && ok;
+  dosfs::TReplaceFile out(dosfs::Join(dosfs::Join(forumFolder, libFolder), std::to_string(fileNumber) + kSupplementExtension),
+                          false);
+  return out.IsOpen() && out.File().Write(Joined(lines)) && out.Commit() && ok;
+}
+
+bool TPatrolStore::SaveFolderSupplement(const std::string& code, int library, const std::string& fileName,
+                                        const std::vector<std::string>& page) {
+  if (library < 1 || library > 99 || !mok::IsPlainFileName(fileName)) return false;
+  std::vector<std::string> lines = {code, "LIB " + std::to_string(library)};
+  lines.insert(lines.end(), page.begin(), page.end());
+  const std::string stem = StemAndExtension(fileName).first;
+  const bool downloaded = dosfs::Exists(dosfs::Join(downloadPath_, fileName));
+  const std::string folder = downloaded ? downloadPath_ : dosfs::Join(logPath_, "hosoku");
+  dosfs::MakeDir(folder);
+  dosfs::TReplaceFile out(dosfs::Join(folder, stem + kSupplementExtension), false);
+  return out.IsOpen() && out.File().Write(Joined(lines)) && out.Commit();
 }
 
 }  // namespace engine

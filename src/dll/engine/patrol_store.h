@@ -58,6 +58,10 @@ class TPatrolStore {
   // folder <code>\LIB<NN>\<file number>.ﾎｿｸ.
   bool SaveSupplement(const std::string& code, int library, int fileNumber, const std::string& fileName,
                       const std::vector<std::string>& page);
+  // The same description in the hosoku (or download) folder only: a topic library's, whose number is
+  // not the forum's library of that number. False for a name that is not a bare file name.
+  bool SaveFolderSupplement(const std::string& code, int library, const std::string& fileName,
+                            const std::vector<std::string>& page);
 
  private:
   bool EnsureForumFolder(const std::string& code);

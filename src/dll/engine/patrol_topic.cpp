@@ -8,6 +8,7 @@
 //   TOPIC 2.1     -> the page of entry 1 on it (<code>\SUB02\<code>.R01)
 //   TOPIC 2.1 RD 3,5 -> messages 3 and 5 of the room or leaf 2.1 (<code>\SUB02\<code>.M01)
 //   TOPIC 3.1 DOWN 1 -> file 1 of the library 3.1 (into the download folder)
+//   TOPIC 3.1 HOSOKU 1 -> the supplementary description of that file (into the hosoku folder)
 //   TOPIC 2.1 RE 3   -> a reply to message 3 in the room 2.1, then the lines of the post
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +78,22 @@ std::string_view ShapeOf(std::string_view word) {
   if (word == "*TPB") return "TPB";
   if (word == "*ETC") return "TPC";
   return "MES";
+}
+
+// A "*TPC" line: the word alone (one level) or with the levels before the own number.
+bool IsTopicPathLine(std::string_view line) { return line == "*TPC" || line.starts_with("*TPC "); }
+
+// The path text "a.b.n" of a "*TPC a,b" line and the own number n.
+std::string JoinedPath(std::string_view tpcLine, std::string_view own) {
+  std::string text(tpcLine.size() > 5 ? tpcLine.substr(5) : std::string_view());
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text + (text.empty() ? "" : ".") + std::string(own);
+}
+
+// A file number as a reservation carries it: 1-6 digits, not 0.
+bool IsFileNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string_view::npos &&
+         text.find_first_not_of('0') != std::string_view::npos;
 }
 
 }  // namespace
@@ -228,6 +245,47 @@ bool TPatrolCore::TopicBlock(std::shared_ptr<TForumJob> job, std::size_t index) 
     return true;
   }
   if (file.Blocks()[index].kind != mok::TBlockKind::Forum) return false;
+  if (lines.size() >= 4 && IsTopicPathLine(lines[1]) && lines[2].starts_with("*LIB") && lines[3] == "*HOSOKU") {
+    // *GO code, *TPC a,b, *LIB n, *HOSOKU, the file's number, its name: a supplementary description.
+    // Its lines become a command and a file name in the store: a bad one is refused and stays.
+    const std::string head = lines[0] + " " + lines[1] + " " + lines[2] + " *HOSOKU";
+    std::vector<int> path;
+    const char* refusal = nullptr;
+    if (lines.size() != 6) {
+      refusal = "補足説明の予約の形が正しくありません";
+    } else if (!lines[2].starts_with("*LIB ") || !ParseTopicPath(JoinedPath(lines[1], lines[2].substr(5)), path)) {
+      refusal = "特設掲示板の番号が正しくありません";
+    } else if (!IsFileNumber(lines[4])) {
+      refusal = "ファイル番号が正しくありません";
+    } else if (!mok::IsPlainFileName(lines[5])) {
+      refusal = "ファイル名が正しくありません";
+    }
+    if (refusal != nullptr) {
+      Note(head + " (" + job->code + "): " + refusal + "（予約は残しました）");
+      return true;
+    }
+    const std::string code = job->code;
+    const std::string name = lines[5];
+    std::vector<TStep> steps;
+    steps.push_back(Step({"TOPIC " + TopicPathText(path) + " HOSOKU " + lines[4]},
+                         [this, job, code, path, name, head, &file, index](const TAnswer& a) {
+                           if (!Expect(a, dialect::kForumPrompt, "TOPIC HOSOKU")) return;
+                           std::vector<std::string> page = a.lines;
+                           if (!page.empty() && page.back() == job->titleLine) page.pop_back();
+                           if (page.empty() || (page.size() == 1 && ContainsText(dialect::kNotThere, page.front()))) {
+                             Note(head + " (" + code + "): " + FirstLine(a) + "（予約は残しました）");
+                             return;
+                           }
+                           // The library's own number names it, as the topic library list writes it.
+                           if (!store_->SaveFolderSupplement(code, path.back(), name, page)) {
+                             Fail(TPatrolEnd::StoreFailed, dosfs::Join(store_->LogPath(), "hosoku"));
+                             return;
+                           }
+                           file.MarkDone(index);
+                         }));
+    Then(std::move(steps));
+    return true;
+  }
   // *GO code, *TPC a,b, *LIB n, *DOWN PROT:BPL, the file's number, its name: a download.
   if (lines.size() >= 6 && lines[1].starts_with("*TPC") && lines[2].starts_with("*LIB ") &&
       lines[3] == "*DOWN PROT:BPL" && !lines[4].empty() && lines[4].size() <= 6 &&
