@@ -59,6 +59,8 @@ TEST_F(TPatrolTest, DownloadsSupplementsAndBodiesByNumber) {
   const std::string extension = cp932::ToUtf8(".ﾎｿｸ");
   const std::string supplement = Read(Log() / "hosoku" / (files[1].name.substr(0, files[1].name.find('.')) + extension));
   EXPECT_TRUE(supplement.starts_with("FG002\r\nLIB 1\r\n補足説明  LIB 1  No.2\r\n")) << cp932::ToUtf8(supplement);
+  // The forum's title line that comes before its prompt is not kept with the description.
+  EXPECT_FALSE(supplement.ends_with(" FG002\r\n")) << cp932::ToUtf8(supplement);
   EXPECT_EQ(Read(Log() / "FG002" / "LIB01" / ("2" + extension)), supplement);
   const std::string bodies = Store("FG002/FG002.M02");
   EXPECT_NE(bodies.find("00002/00005"), std::string::npos);

@@ -215,7 +215,14 @@ TPatrolCore::TStep TPatrolCore::FetchSupplement(const std::string& code, int lib
       Note("HOSOKU " + code + " " + std::to_string(library) + " " + std::to_string(number) + ": " + FirstLine(a));
       return;
     }
-    if (!store_->SaveSupplement(code, library, number, name, a.lines)) {
+    // The forum's title line before the prompt, whose last word is the code, is no part of the description.
+    std::vector<std::string> page = a.lines;
+    if (!page.empty()) {
+      const std::string& last = page.back();
+      const std::size_t blank = last.find_last_of(' ');
+      if (blank != std::string::npos && last.compare(blank + 1, std::string::npos, code) == 0) page.pop_back();
+    }
+    if (!store_->SaveSupplement(code, library, number, name, page)) {
       Fail(TPatrolEnd::StoreFailed, dosfs::Join(store_->LogPath(), "hosoku"));
       return;
     }
