@@ -26,9 +26,42 @@ std::string MonthDay(const std::string& date) { return date.size() >= 8 ? date.s
 std::string Clock(const std::string& date) { return date.size() >= 14 ? date.substr(9, 5) : "00:00"; }
 
 // A field that must start with a non-blank byte.
-std::string Visible(std::string_view text) {
+std::string_view Visible(std::string_view text) {
   std::size_t start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string("-") : std::string(text.substr(start));
+  return start == std::string_view::npos ? std::string_view("-") : text.substr(start);
+}
+
+// The builders below append to one line instead of joining temporaries: every message of a reading
+// passes through them.
+
+// printf's "%0<width>d" (fill '0') or "%<width>d" (fill ' ').
+void AppendNumber(std::string& out, int n, std::size_t width, char fill) {
+  if (n < 0) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, fill == '0' ? "%0*d" : "%*d", static_cast<int>(width), n);
+    out += buf;
+    return;
+  }
+  char digits[16];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  if (count < width) out.append(width - count, fill);
+  while (count > 0) out += digits[--count];
+}
+
+// Fit(text, width), appended.
+void AppendFit(std::string& out, std::string_view text, std::size_t width) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t len = (cp932::IsLeadByte(text[end]) && end + 1 < text.size()) ? 2 : 1;
+    if (end + len > width) break;
+    end += len;
+  }
+  out.append(text.substr(0, end));
+  if (end < width) out.append(width - end, ' ');
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -36,13 +69,9 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 }  // namespace
 
 std::string Fit(std::string_view text, std::size_t width) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t len = (cp932::IsLeadByte(text[end]) && end + 1 < text.size()) ? 2 : 1;
-    if (end + len > width) break;
-    end += len;
-  }
-  return Pad(text.substr(0, end), width);
+  std::string out;
+  AppendFit(out, text, width);
+  return out;
 }
 
 std::string ForumTitleLine(std::string_view name, std::string_view code) {
@@ -61,28 +90,53 @@ std::string RoomLine(std::string_view code, int room, std::string_view name) {
 }
 
 std::string MessageHeader(const TRecord& m, int newest) {
-  return Format("%05d", m.number) + "/" + Format("%05d", newest) + " " + Fit(m.from, 8) + " " +
-         Fit(Visible(m.handle), 16) + " " + m.subject;
+  std::string line;
+  line.reserve(40 + m.subject.size());
+  AppendNumber(line, m.number, 5, '0');
+  line += '/';
+  AppendNumber(line, newest, 5, '0');
+  line += ' ';
+  AppendFit(line, m.from, 8);
+  line += ' ';
+  AppendFit(line, Visible(m.handle), 16);
+  line += ' ';
+  line += m.subject;
+  return line;
 }
 
 std::string CommentLine(const TRecord& m) {
   if (m.comment == 0) return m.date;
-  return Pad(m.date, 23) + Format("%05d", m.comment) + "へのコメント";
+  std::string line = m.date;
+  if (line.size() < 23) line.append(23 - line.size(), ' ');
+  AppendNumber(line, m.comment, 5, '0');
+  line += "へのコメント";
+  return line;
 }
 
 std::string BoardHeader(const TRecord& m) {
   return Format("%3d", m.number) + "   " + Fit(m.from, 8) + "  " + MonthDay(m.date) + " " + Clock(m.date) +
-         " 【" + Visible(m.handle) + "】" + m.subject;
+         " 【" + std::string(Visible(m.handle)) + "】" + m.subject;
 }
 
 std::string TitleLine(const TRecord& m) {
-  const char* number = m.number >= 10000 ? "%6d" : "%4d";
-  return Format(number, m.number) + " " + Fit(m.from, 8) + " " + YearDate(m.date) + " " + Clock(m.date) + " " +
-         Fit(Visible(m.handle), 7) + m.subject;
+  std::string line;
+  line.reserve(40 + m.subject.size());
+  AppendNumber(line, m.number, m.number >= 10000 ? 6 : 4, ' ');
+  line += ' ';
+  AppendFit(line, m.from, 8);
+  line += ' ';
+  line += YearDate(m.date);
+  line += ' ';
+  line += Clock(m.date);
+  line += ' ';
+  AppendFit(line, Visible(m.handle), 7);
+  line += m.subject;
+  return line;
 }
 
 std::vector<std::string> MessageLines(const TRecord& m, int newest, bool board) {
   std::vector<std::string> lines;
+  lines.reserve(m.body.size() + 3);
   if (board) {
     lines.push_back(BoardHeader(m));
   } else {

@@ -154,12 +154,12 @@ TPatrolCore::TStep TPatrolCore::ReadBodies(const std::string& code, int room, co
       Fail(TPatrolEnd::Unexpected, "RD: " + FirstLine(a));
       return;
     }
-    const auto messages = SplitMessages(a.lines, room == logstore::kBoardRoom ? "BUL" : "MES");
-    if (!store_->AppendBodies(code, room, messages)) {
+    int messages = 0;
+    if (!store_->AppendReading(code, room, a.lines, room == logstore::kBoardRoom ? "BUL" : "MES", messages)) {
       Fail(TPatrolEnd::StoreFailed, logstore::RoomFilePath(store_->LogPath(), code, 'M', room));
       return;
     }
-    progress_.messages += static_cast<int>(messages.size());
+    progress_.messages += messages;
     if (after) after();
   };
   return read;

@@ -1,8 +1,6 @@
 // The patrol's writes into the log store.
 #include "dll/engine/patrol_store.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <set>
 
@@ -78,19 +76,8 @@ bool TPatrolStore::AppendLines(const std::string& dosPath, const std::vector<std
 }
 
 bool TPatrolStore::AppendBytes(const std::string& dosPath, const std::string& bytes) {
-  dosfs::TFile out = dosfs::TFile::Open(dosPath, "ab");
-  if (!out.IsOpen()) return false;
-  out.Seek(0, SEEK_END);
-  const long before = out.Tell();
-  const bool ok = out.Write(bytes) && out.Flush();
-  if (!ok && before >= 0) {
-    // Cut back to the old end: a message is in the file whole or not at all.
-    if (::ftruncate(::fileno(out.Stream()), before) != 0) {
-      out.Close();
-      return false;
-    }
-  }
-  return out.Close() && ok;
+  const dosfs::Resolved r = dosfs::Resolve(dosPath);
+  return r.error == dosfs::Error::None && dosfs::AppendWhole(r.host, bytes);
 }
 
 bool TPatrolStore::EnsureForumFolder(const std::string& code) {
@@ -100,12 +87,20 @@ bool TPatrolStore::EnsureForumFolder(const std::string& code) {
 bool TPatrolStore::ForumFolderReady(const std::string& code) {
   if (forumFolders_.count(code) != 0) return true;
   if (!EnsureForumFolder(code)) return false;
-  forumFolders_.insert(code);
+  const dosfs::Resolved folder = dosfs::Resolve(logstore::ForumFolder(logPath_, code));
+  if (folder.error != dosfs::Error::None) return false;
+  forumFolders_[code] = folder.host;
   return true;
 }
 
 bool TPatrolStore::AppendInForum(const std::string& code, const std::string& dosPath, const std::string& bytes) {
-  if (AppendBytes(dosPath, bytes)) return true;
+  if (const auto known = forumFolders_.find(code); known != forumFolders_.end()) {
+    // The store's paths join with '/', so the file's name follows the last one.
+    const std::filesystem::path host = dosfs::ResolveIn(known->second, dosPath.substr(dosPath.rfind('/') + 1));
+    if (!host.empty() && dosfs::AppendWhole(host, bytes)) return true;
+  } else if (AppendBytes(dosPath, bytes)) {
+    return true;
+  }
   // The folder may have gone since it was seen: it is made again and the append tried once more.
   forumFolders_.erase(code);
   return EnsureForumFolder(code) && AppendBytes(dosPath, bytes);
@@ -144,6 +139,30 @@ bool TPatrolStore::AppendBodies(const std::string& code, int room, const std::ve
       bytes += line;
       bytes += "\r\n";
     }
+  }
+  return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
+         AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'M', room), bytes);
+}
+
+bool TPatrolStore::AppendReading(const std::string& code, int room, const std::vector<std::string>& lines,
+                                 std::string_view area, int& messages) {
+  messages = 0;
+  const THeaderRule rule = HeaderRuleOf(area);
+  std::size_t first = lines.size();
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsHeaderLine(rule, lines[i])) {
+      ++messages;
+      if (first == lines.size()) first = i;
+    }
+    if (first != lines.size()) size += lines[i].size() + 2;
+  }
+  if (size == 0) return true;
+  std::string bytes;
+  bytes.reserve(size);
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    bytes += lines[i];
+    bytes += "\r\n";
   }
   return ForumFolderReady(code) && logstore::IsValidRoom(room) &&
          AppendInForum(code, logstore::RoomFilePath(logPath_, code, 'M', room), bytes);

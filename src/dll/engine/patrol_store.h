@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,6 +39,10 @@ class TPatrolStore {
   bool AppendTitles(const std::string& code, int room, const std::vector<std::string>& lines);
   // <code>\<code>.M<NN>: whole messages.
   bool AppendBodies(const std::string& code, int room, const std::vector<std::vector<std::string>>& messages);
+  // The same for a reading as it came (the lines of SplitMessages, not copied into messages first);
+  // `messages` receives how many it held.
+  bool AppendReading(const std::string& code, int room, const std::vector<std::string>& lines, std::string_view area,
+                     int& messages);
   // <code>.lib: the library list page.
   bool AppendLibraryList(const std::string& code, const std::vector<std::string>& lines);
   // <code>\<code>.L<NN>: the entry lines not yet in the file; `added` receives them.
@@ -69,12 +75,13 @@ class TPatrolStore {
   bool AppendBytes(const std::string& dosPath, const std::string& bytes);
   // The forum's folder, looked for once a patrol (a title list and a body file per room).
   bool ForumFolderReady(const std::string& code);
-  // AppendBytes into the forum's folder, making the folder again should it have gone.
+  // AppendBytes into the forum's folder (its file looked up in the folder found before), making the
+  // folder again should it have gone.
   bool AppendInForum(const std::string& code, const std::string& dosPath, const std::string& bytes);
 
   std::string logPath_;
   std::string downloadPath_;
-  std::set<std::string> forumFolders_;  // forum folders known to be there
+  std::map<std::string, std::filesystem::path> forumFolders_;  // forum folders known to be there, by code
 };
 
 }  // namespace engine

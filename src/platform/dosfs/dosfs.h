@@ -50,6 +50,10 @@ struct Resolved {
   Error error = Error::None;  // UnmappedDrive or BadName; None otherwise (also when nothing exists)
 };
 Resolved Resolve(std::string_view dosPath);
+// One name inside a folder already resolved (a Resolved::host), looked up as Resolve looks up a
+// component: a folder resolved once serves many names without its path being walked again. Empty
+// for a name that is only dots.
+std::filesystem::path ResolveIn(const std::filesystem::path& hostFolder, std::string_view name);
 
 // "MOKTUR_DRIVE_C" for a path that begins with the drive letter C:, "" for a path without one.
 std::string DriveVariable(std::string_view dosPath);

@@ -150,6 +150,9 @@ class TReplaceBatch {
 bool WriteDurable(const std::filesystem::path& host, std::string_view bytes, bool textMode, Access access);
 // Makes the renames and removals made in a host folder durable.
 bool SyncFolder(const std::filesystem::path& folder);
+// Appends bytes as they are to the file at a host path, made when missing, in one piece: when a
+// write fails the file is cut back to its old end, so it never holds part of them. False on failure.
+bool AppendWhole(const std::filesystem::path& host, std::string_view bytes);
 
 // Removes the temporaries that rewrites killed halfway left in a host folder: regular files of this
 // user named ".<name>.tmp" and 16 hex digits, untouched for more than a minute (a younger one may

@@ -83,6 +83,13 @@ std::optional<std::string> LookupIn(const std::filesystem::path& dir, std::strin
   return best;
 }
 
+std::filesystem::path ResolveIn(const std::filesystem::path& hostFolder, std::string_view name) {
+  while (!name.empty() && name.back() == '.') name.remove_suffix(1);  // "mok." is "mok"
+  if (name.empty()) return {};
+  std::optional<std::string> found = LookupIn(hostFolder, name);
+  return hostFolder / (found ? *found : HostSpelling(name));
+}
+
 Resolved Resolve(std::string_view dosPath) {
   Resolved out;
   if (dosPath.empty() || dosPath.find('\0') != std::string_view::npos) {

@@ -2,10 +2,12 @@
 #include "platform/dosfs/dosfs.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -48,6 +50,52 @@ TEST(DosFs, ComponentsMatchWithoutCase) {
   EXPECT_EQ(dosfs::Resolve(tmp / "log/NEW/x.txt").host, tmp.path() / "Log" / "NEW" / "x.txt");
   EXPECT_TRUE(dosfs::IsDirectory(tmp / "log\\CODE\\"));
   EXPECT_FALSE(dosfs::IsDirectory(dos));
+}
+
+TEST(DosFs, NamesInAResolvedFolderMatchAsPathComponentsDo) {
+  TTempDir tmp;
+  WriteBytes(tmp.path() / "Code" / "abc.FRM", "x");
+  WriteBytes(tmp.path() / "Code" / "mok", "m");
+  WriteBytes(tmp.path() / "Code" / "\x83\x65.txt", "raw");  // テ stored in raw CP932 bytes
+  const std::filesystem::path folder = dosfs::Resolve(tmp / "CODE").host;
+  struct TCase {
+    const char* name;
+    std::filesystem::path expected;  // below the folder; empty: no host path
+  } cases[] = {
+      {"ABC.frm", "abc.FRM"},          // another case is found
+      {"MOK.", "mok"},                 // a trailing dot means no extension
+      {"\x83\x65.TXT", "\x83\x65.txt"},  // a raw CP932 name is found
+      {"new.txt", "new.txt"},          // a missing name keeps its spelling
+      {"...", ""},                     // only dots: no name
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(dosfs::ResolveIn(folder, c.name), c.expected.empty() ? c.expected : folder / c.expected);
+  }
+  // The same as resolving the whole path.
+  EXPECT_EQ(dosfs::ResolveIn(folder, "ABC.frm"), dosfs::Resolve(tmp / "code/abc.frm").host);
+}
+
+TEST(DosFs, AnAppendLandsWholeOrIsCutBack) {
+  TTempDir tmp;
+  const std::filesystem::path file = tmp.path() / "room.M01";
+  ASSERT_TRUE(dosfs::AppendWhole(file, "one\r\n"));  // made when missing
+  ASSERT_TRUE(dosfs::AppendWhole(file, "two\n"));     // bytes as they are, at the end
+  EXPECT_EQ(ReadBytes(file), "one\r\ntwo\n");
+  EXPECT_FALSE(dosfs::AppendWhole(tmp.path() / "no" / "file", "x"));
+  EXPECT_FALSE(dosfs::AppendWhole(tmp.path(), "x"));  // a folder
+  // A write that stops halfway (here at a file size limit) leaves the file as it was.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old;
+  limit.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const bool appended = dosfs::AppendWhole(file, std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(ReadBytes(file), "one\r\ntwo\n");
 }
 
 TEST(DosFs, TrailingDotMeansNoExtension) {
