@@ -3,44 +3,10 @@
 # the library view, a forum, its library and reserves a download; then the forum list, a forum, a
 # room and its titles, and reserves two bodies. The MOK file then holds both blocks. BUILD_DIR names
 # a build folder that already has moktur and make_demo.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$(pwd)
-build=${BUILD_DIR:-build}
-if [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target moktur make_demo >/dev/null
-fi
-command -v tmux >/dev/null || { echo "smoke-lists: tmux is missing" >&2; exit 1; }
-work=$(mktemp -d)
-socket="moktur-lists-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-"$root/$build/tools/make_demo" "$work/home" >/dev/null
+name=smoke-lists
+source "$(dirname "$0")/smoke-demo-lib.sh"
 
-fail() {
-  echo "smoke-lists: $1" >&2
-  echo "--- screen ---" >&2
-  tmux -L "$socket" capture-pane -p -t smoke >&2 2>/dev/null || true
-  echo "--- mok ---" >&2
-  cat "$work/home/mok/mok" >&2 2>/dev/null || true
-  exit 1
-}
-# Waits until the screen shows the text (up to 10 seconds).
-expect() {
-  for _ in $(seq 1 50); do
-    if tmux -L "$socket" capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1"; then return 0; fi
-    sleep 0.2
-  done
-  fail "the screen never showed: $1"
-}
-keys() { tmux -L "$socket" send-keys -t smoke "$@"; }
-
-tmux -L "$socket" new-session -d -s smoke -x 100 -y 30 \
-  "cd '$work/home' && LC_ALL=C.UTF-8 MOKTUR_WINDIR='$work/home/windows' EDITOR=true VISUAL=true '$root/$build/src/app/moktur'; echo \$? > '$work/status'; sleep 60"
+start_moktur
 expect "閲覧モード　全フォーラムリスト"
 
 # The library view: the forum's room list shows its libraries; the library's files, newest first.
@@ -75,13 +41,4 @@ expected=$'*BULTITLE 2\r\n*BULTITLE 3\r\n*GO FPC\r\n*LIB 1\r\n*DOWN PROT:BPL\r\n
 printf '%s' "$expected" | cmp -s - "$work/home/mok/mok" || fail "the MOK file does not hold the two reservations"
 
 keys M-q M-q                    # the title list and the room list
-keys M-f
-expect "X:終了"
-keys x
-for _ in $(seq 1 50); do
-  [ -s "$work/status" ] && break
-  sleep 0.2
-done
-[ -s "$work/status" ] || fail "moktur did not end after 終了"
-[ "$(cat "$work/status")" = 0 ] || fail "moktur ended with status $(cat "$work/status")"
-echo "smoke-lists: ok"
+quit_moktur

@@ -4,65 +4,16 @@
 # of it and follows its route back into last month's log, then deletes one message (更新) and moves
 # another into last month's log (ログ転送); every other message stays, and the old body is the
 # backup. BUILD_DIR names a build folder that already has moktur and make_demo.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$(pwd)
-build=${BUILD_DIR:-build}
-if [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target moktur make_demo >/dev/null
-fi
-work=$(mktemp -d)
-socket="moktur-logedit-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-"$root/$build/tools/make_demo" "$work/home" >/dev/null
+name=smoke-logedit
+source "$(dirname "$0")/smoke-demo-lib.sh"
 body="$work/home/log/FPC/FPC.M03"
 month="$work/home/oldlog/1996_02/FPC/FPC.M03"
-
-fail() {
-  echo "smoke-logedit: $1" >&2
-  echo "--- screen ---" >&2
-  tmux -L "$socket" capture-pane -p -t smoke >&2 2>/dev/null || true
-  exit 1
-}
-# Waits until the screen shows the text (up to 10 seconds).
-expect() {
-  for _ in $(seq 1 50); do
-    if tmux -L "$socket" capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1"; then return 0; fi
-    sleep 0.2
-  done
-  fail "the screen never showed: $1"
-}
-# Fails when the screen shows the text.
-absent() {
-  sleep 0.5
-  if tmux -L "$socket" capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1"; then fail "the screen still shows: $1"; fi
-}
 # One key at a time: escape sequences sent together can reach the program as a lone Esc.
 keys() {
   for key in "$@"; do
     tmux -L "$socket" send-keys -t smoke "$key"
     sleep 0.15
   done
-}
-# A left click on the first place the screen shows the text, as the terminal reports it.
-click_text() {
-  local screen line before x y
-  screen=$(tmux -L "$socket" capture-pane -p -t smoke)
-  line=$(printf '%s\n' "$screen" | grep -n -F -- "$1" | head -1 | cut -d: -f1)
-  [ -n "$line" ] || fail "nothing to click: $1"
-  before=$(printf '%s\n' "$screen" | sed -n "${line}p")
-  before=${before%%"$1"*}
-  x=$(($(printf '%s' "$before" | LC_ALL=C.UTF-8 wc -L) + 1))
-  x=$(printf "\\$(printf '%03o' $((x + 32)))")
-  y=$(printf "\\$(printf '%03o' $((line + 32)))")
-  tmux -L "$socket" send-keys -t smoke -l $'\e[M '"$x$y"
-  tmux -L "$socket" send-keys -t smoke -l $'\e[M#'"$x$y"
-  sleep 0.2
 }
 utf8() { iconv -f CP932 -t UTF-8 "$1"; }
 # Opens room 3's log from the forum's room list (its viewer box is checked by then): a click on the
@@ -73,8 +24,7 @@ open_room3() {
   expect "ツリー(T)"
 }
 
-tmux -L "$socket" new-session -d -s smoke -x 100 -y 30 \
-  "cd '$work/home' && LC_ALL=C.UTF-8 VISUAL=true EDITOR=true MOKTUR_WINDIR='$work/home/windows' '$root/$build/src/app/moktur'; echo \$? > '$work/status'; sleep 60"
+start_moktur
 expect "閲覧モード　全フォーラムリスト"
 # Row 9 is the beginners' forum: its room list; checking Viewer opens the rooms' logs.
 for _ in $(seq 1 10); do keys Down; done
@@ -152,13 +102,4 @@ expect "＜パソコン初心者フォーラム＞ FPC"
 keys M-q
 expect "閲覧モード　全フォーラムリスト"
 ls "$work/home" | grep -q '^_BRO' && fail "work files were left: $(ls "$work/home")"
-keys M-f
-expect "X:終了"
-keys x
-for _ in $(seq 1 50); do
-  [ -s "$work/status" ] && break
-  sleep 0.2
-done
-[ -s "$work/status" ] || fail "moktur did not end after 終了"
-[ "$(cat "$work/status")" = 0 ] || fail "moktur ended with status $(cat "$work/status")"
-echo "smoke-logedit: ok"
+quit_moktur
