@@ -6,12 +6,7 @@
 // processor time each side spent in a patrol (they take turns, so they add up to most of it).
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <csignal>
 #include <ctime>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "loopback_servers.h"
 #include "dll/engine/patrol_core.h"
 #include "dll/engine/patrol_loop.h"
 #include "service/content_generator.h"
-#include "service/service_server.h"
 #include "support/service_fixture.h"
 #include "support/sjis_file.h"
 
@@ -44,18 +39,6 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-class TChild {
- public:
-  ~TChild() {
-    if (pid > 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  }
-  pid_t pid = -1;
-  int port = 0;
-};
-
 class TPatrolBench {
  public:
   TPatrolBench() {
@@ -68,21 +51,10 @@ class TPatrolBench {
     options.mails = 0;
     service::GenerateContent(dir_.path() / "content", options);
     content_ = std::make_unique<service::TContent>(dir_.path() / "content");
-    service::TServerOptions serverOptions;
-    serverOptions.quiet = true;
-    service::TServer server(*content_, serverOptions);
-    std::string error;
-    if (!server.Listen(error)) return;
-    service_.port = server.Port();
-    service_.pid = ::fork();
-    if (service_.pid == 0) {
-      static volatile std::sig_atomic_t never = 0;
-      server.Run(&never);
-      std::_Exit(0);
-    }
+    if (!benchsupport::ServeContent(*content_, service_)) return;
     Patrol();
     transcript_ = testsupport::ReadBytes(dir_.path() / "scroll.txt");
-    StartRaw();
+    benchsupport::ServeBytes(transcript_, raw_);
   }
 
   // One patrol into a store folder of its own; its time in seconds, or a negative value when it did
@@ -129,44 +101,14 @@ class TPatrolBench {
   double ServiceCpu() const { return serviceCpu_; }
   void ResetCpu() { engineCpu_ = serviceCpu_ = 0; }
 
-  std::size_t RawPush() const {
-    testsupport::TServiceClient client;
-    if (!client.Connect(raw_.port)) return 0;
-    return client.ReadToClose().size();
-  }
+  std::size_t RawPush() const { return benchsupport::ReadAllFrom(raw_.port); }
   std::size_t Bytes() const { return transcript_.size(); }
 
  private:
-  void StartRaw() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) return;
-    socklen_t length = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-    raw_.port = ntohs(addr.sin_port);
-    raw_.pid = ::fork();
-    if (raw_.pid == 0) {
-      while (true) {
-        const int client = ::accept(fd, nullptr, nullptr);
-        if (client < 0) continue;
-        std::size_t done = 0;
-        while (done < transcript_.size()) {
-          const ssize_t n = ::send(client, transcript_.data() + done, transcript_.size() - done, MSG_NOSIGNAL);
-          if (n <= 0) break;
-          done += static_cast<std::size_t>(n);
-        }
-        ::close(client);
-      }
-    }
-    ::close(fd);
-  }
-
   testsupport::TTempDir dir_;
   std::unique_ptr<service::TContent> content_;
-  TChild service_;
-  TChild raw_;
+  benchsupport::TChild service_;
+  benchsupport::TChild raw_;
   std::string transcript_;
   int runs_ = 0;
   double engineCpu_ = 0;

@@ -3,19 +3,14 @@
 // limit). The visit's counter x_raw is its time as a multiple of the raw push, measured beside it.
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <csignal>
 #include <ctime>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "loopback_servers.h"
 #include "service/content_generator.h"
-#include "service/service_server.h"
 #include "support/service_fixture.h"
 #include "support/sjis_file.h"
 
@@ -29,21 +24,6 @@ double NowSeconds() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
-
-// A child process serving until it is killed; the parent knows its port.
-class TChild {
- public:
-  ~TChild() { Stop(); }
-  void Stop() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-    }
-  }
-  pid_t pid_ = -1;
-  int port_ = 0;
-};
 
 // The stand-in on generated content, and a raw server that sends one visit's bytes to each client.
 class TServiceBench {
@@ -59,26 +39,15 @@ class TServiceBench {
     service::GenerateContent(dir_.path() / "content", options);
     content_ = std::make_unique<service::TContent>(dir_.path() / "content");
 
-    service::TServerOptions serverOptions;
-    serverOptions.quiet = true;
-    service::TServer server(*content_, serverOptions);
-    std::string error;
-    if (!server.Listen(error)) return;
-    service_.port_ = server.Port();
-    service_.pid_ = ::fork();
-    if (service_.pid_ == 0) {
-      static volatile std::sig_atomic_t never = 0;
-      server.Run(&never);
-      std::_Exit(0);
-    }
+    if (!benchsupport::ServeContent(*content_, service_)) return;
     transcript_ = Visit();
-    StartRaw();
+    benchsupport::ServeBytes(transcript_, raw_);
   }
 
   // One patrol-like visit of the forum; returns what the client received.
   std::string Visit() const {
     testsupport::TServiceClient client;
-    if (!client.Connect(service_.port_)) return {};
+    if (!client.Connect(service_.port)) return {};
     client.ReadUntil("ID:");
     client.Command("MOK00001", "Password:");
     client.Command("mokpass1", "TOP>");
@@ -95,46 +64,15 @@ class TServiceBench {
     return client.Transcript();
   }
 
-  // Connects to the raw server and reads the visit's bytes to the end.
-  std::size_t RawPush() const {
-    testsupport::TServiceClient client;
-    if (!client.Connect(raw_.port_)) return 0;
-    return client.ReadToClose().size();
-  }
+  std::size_t RawPush() const { return benchsupport::ReadAllFrom(raw_.port); }
 
   const std::string& Transcript() const { return transcript_; }
 
  private:
-  void StartRaw() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0) return;
-    socklen_t length = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-    raw_.port_ = ntohs(addr.sin_port);
-    raw_.pid_ = ::fork();
-    if (raw_.pid_ == 0) {
-      while (true) {
-        const int client = ::accept(fd, nullptr, nullptr);
-        if (client < 0) continue;
-        std::size_t done = 0;
-        while (done < transcript_.size()) {
-          const ssize_t n = ::send(client, transcript_.data() + done, transcript_.size() - done, MSG_NOSIGNAL);
-          if (n <= 0) break;
-          done += static_cast<std::size_t>(n);
-        }
-        ::close(client);
-      }
-    }
-    ::close(fd);
-  }
-
   testsupport::TTempDir dir_;
   std::unique_ptr<service::TContent> content_;
-  TChild service_;
-  TChild raw_;
+  benchsupport::TChild service_;
+  benchsupport::TChild raw_;
   std::string transcript_;
 };
 
