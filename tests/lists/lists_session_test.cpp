@@ -6,69 +6,24 @@
 #include <deque>
 #include <memory>
 
-#include "app/moktur_application.h"
-#include "app/program_windows.h"
+#include "lists/program_session_fixture.h"
 #include "dll/message_text.h"
 #include "mainwindow/main_window.h"
 #include "platform/owl/user_input.h"
 #include "platform/text/cp932.h"
-#include "support/local_time.h"
-#include "support/settings_env.h"
 #include "support/sjis_file.h"
 #include "support/store_builder.h"
 
 namespace {
 
-class ListsSessionTest : public ::testing::Test {
+class ListsSessionTest : public TProgramSessionTest {
  protected:
   ListsSessionTest() {
     testsupport::TStoreBuilder store((env_.Cwd() / "log").string());
     store.Forum("FABC", "ＡＢＣフォーラム").Room(1, "雑談").Room(3, "質問").Messages(1, 2).Messages(3, 4)
         .Library(2, "ソフト", {"TOOL.LZH", "EDIT.LZH"});
-    testsupport::WriteBytes(env_.Cwd() / "lembrak.ini", "[LEMBRAK]\r\n");
-    testsupport::WriteBytes(env_.Cwd() / "MOKTUR.INI", "[MOKTUR]\r\nlogpath=" + store.Root() + "\r\nmokpath=" +
-                                                          (env_.Cwd() / "mok").string() + "\r\neditpath=/bin/true\r\nterminal=TRUE\r\n\r\n");
-    std::filesystem::create_directories(env_.Cwd() / "mok");
-    app::AddProgramWindows(makers_);
-    app_ = std::make_unique<TMokturMainTask>("", &makers_, &clock_);
-    app_->Services().messageBox = [this](std::string_view text, std::string_view, unsigned) {
-      shown_.emplace_back(text);
-      return 1;  // OK
-    };
-    app_->InitMainWindow();
-    EXPECT_TRUE(app_->MainWindow()->Create());
-    app_->RunUntilIdle();
+    StartProgram(store.Root(), "editpath=/bin/true\r\n");
   }
-
-  // The window on the desktop whose caption begins with `caption`.
-  owl::TWindow* Window(std::string_view caption) {
-    for (owl::TWindow* w : app_->Desktop())
-      if (w->IsWindow() && std::string_view(w->Caption()).starts_with(caption)) return w;
-    ADD_FAILURE() << "no window " << cp932::ToUtf8(caption);
-    return nullptr;
-  }
-  // Picks the first row of list `id` that holds `text`.
-  void Pick(owl::TWindow& w, int id, std::string_view text) {
-    const auto& items = w.Control(id)->items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i].text.find(text) == std::string::npos) continue;
-      owl::TUserInput::SelectRow(w, id, static_cast<int>(i));
-      app_->RunUntilIdle();
-      return;
-    }
-    ADD_FAILURE() << "no row " << cp932::ToUtf8(text);
-  }
-  void Click(owl::TWindow& w, int id) {
-    EXPECT_TRUE(owl::TUserInput::Click(w, id));
-    app_->RunUntilIdle();
-  }
-  std::string Mok() { return testsupport::ReadBytes(env_.Cwd() / "mok" / "mok"); }
-
-  testsupport::TSettingsEnv env_;
-  win::TTestClock clock_{testsupport::LocalTime(1996, 1, 16, 12, 0)};
-  TWindowMakers makers_;
-  std::unique_ptr<TMokturMainTask> app_;
-  std::vector<std::string> shown_;
 };
 
 TEST_F(ListsSessionTest, FromTheMainListToTwoBodiesAndADownload) {
