@@ -65,8 +65,8 @@ const char* MainWindowTemplate(std::int16_t sizeClass) {
 
 std::optional<std::string> TerminalFolderAtStart(std::string_view iniName) {
   const std::string termpath = MokturValueFromFile(iniName, "termpath");
-  if (!termpath.empty()) return idset::FolderPart(termpath);
-  if (std::optional<std::string> variable = dosfs::SearchPath("VARIABLE.TXT")) return idset::FolderPart(*variable);
+  if (!termpath.empty()) return dosfs::FolderOf(termpath);
+  if (std::optional<std::string> variable = dosfs::SearchPath("VARIABLE.TXT")) return dosfs::FolderOf(*variable);
   return std::nullopt;
 }
 

@@ -5,35 +5,18 @@
 
 #include "dll/communication_settings.h"
 #include "dll/request_codes.h"
+#include "mok/whole_file.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/file.h"
 #include "platform/owl/application.h"
 #include "platform/owl/controls.h"
 #include "settings/initial.h"
 
-namespace {
-
-// The lines of the file without their line ends (LF or CR LF).
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-}  // namespace
-
 // Worked example: "*TITLE\r\nFABC\r\n*MESTITLE\r\n01\r\n*END\r\n*BILL\r\n" gives "FABC", "*BILL".
 std::vector<std::string> PatrolFileRows(std::string_view patrolFileBytes) {
   static constexpr std::string_view kSingleAreas[] = {"*SDL", "*NEWS", "*BILL", "*CLIP1", "*CLIP2", "*CLIP3",
                                                       "*LOGIN", "*MYFORUM", "*BBSLIST", "*ALLFORUM"};
-  const std::vector<std::string_view> lines = Lines(patrolFileBytes);
+  const std::vector<std::string_view> lines = titleagent::SplitLines(patrolFileBytes);
   std::vector<std::string> rows;
   auto at = [&](std::size_t i) { return i < lines.size() ? std::string(lines[i]) : std::string(); };
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "dll/communication_settings.h"
 #include "dll/service_blocks.h"
 #include "helpers/line_reader.h"
+#include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/file.h"
 #include "platform/owl/controls.h"
 #include "platform/text/cp932.h"
@@ -21,19 +22,6 @@
 using namespace res::libdlg;
 
 namespace {
-
-// The folder part of a path, without a two-byte character's trail byte taken for a separator.
-std::string FolderPart(std::string_view path) {
-  std::size_t cut = std::string_view::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size()) {
-      ++i;
-      continue;
-    }
-    if (path[i] == '/' || path[i] == '\\') cut = i;
-  }
-  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut == 0 ? 1 : cut));
-}
 
 std::vector<std::string> FileLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -366,7 +354,7 @@ TPhoneLogDialog::TPhoneLogDialog(owl::TWindow* parent, owl::TTemplateRef templat
     : TLibraryDialog(parent, templateRef, settings, res::kLibraryBase + res::kTemplatePhoneLog) {}
 
 std::string TPhoneLogDialog::CallRecordPath(const TInitial& s) {
-  return s.terminal ? std::string("phone.txt") : dosfs::Join(FolderPart(s.termpath), "phone.txt");
+  return s.terminal ? std::string("phone.txt") : dosfs::Join(dosfs::FolderOf(s.termpath), "phone.txt");
 }
 
 void TPhoneLogDialog::SetupWindow() {

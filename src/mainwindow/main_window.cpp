@@ -77,18 +77,6 @@ owl::TRect PictureRectFor(int width) {
 
 int MinuteOfDay(const std::tm& local) { return local.tm_hour * 60 + local.tm_min; }
 
-std::string FolderOf(std::string_view path) {
-  std::size_t cut = std::string_view::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size()) {
-      ++i;
-      continue;
-    }
-    if (path[i] == '/' || path[i] == '\\') cut = i;
-  }
-  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut == 0 ? 1 : cut));
-}
-
 TMainWindow::TMainWindow(owl::TWindow* parent, owl::TTemplateRef templateRef, std::string_view commandLine,
                          TWindowFactory* factory)
     : owl::TDialog(parent, std::move(templateRef)),

@@ -26,8 +26,6 @@
 owl::TRect PictureRectFor(int width);
 // Minute of the day (hour * 60 + minute) of a local time.
 int MinuteOfDay(const std::tm& local);
-// The folder part of a path (up to its last separator, without it); "" for a bare name.
-std::string FolderOf(std::string_view path);
 // Starts the editor (`viewer` false) or the viewer on a file given by its DOS path; a program that
 // cannot be started is reported in a message box. True when it started.
 bool LaunchProgram(std::string_view program, std::string_view dosPath, bool viewer);

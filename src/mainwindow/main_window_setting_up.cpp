@@ -32,7 +32,7 @@ void TMainWindow::OpenSettingsNotebook() {
   OpenWindow(request);
 }
 
-std::string TMainWindow::EngineIniPath() const { return dosfs::Join(FolderOf(settings_->inipath), "lembrak.ini"); }
+std::string TMainWindow::EngineIniPath() const { return dosfs::Join(dosfs::FolderOf(settings_->inipath), "lembrak.ini"); }
 
 bool TMainWindow::EngineIsSetUp() const { return dosfs::Exists(EngineIniPath()) || dosfs::SearchPath("lembrak.ini"); }
 

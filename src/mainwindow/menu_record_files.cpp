@@ -72,7 +72,7 @@ std::optional<std::string> WriteMaskedPatrolFile(const TInitial& s) {
 
 std::string RecordFile(int command, const TInitial& s, const TCominit& com) {
   // The outside terminal keeps its records beside its program.
-  const std::string terminalFolder = FolderOf(s.termpath);
+  const std::string terminalFolder = dosfs::FolderOf(s.termpath);
   auto terminalFile = [&](std::string_view name) { return dosfs::Join(terminalFolder, name); };
   switch (command) {
     case 336: return s.terminal ? std::string("error.log") : terminalFile("error.log");

@@ -38,14 +38,6 @@ constexpr const char* kSoundEvents[kSoundFileCount] = {"電話がつながった
 
 std::string Bounded(std::string_view value) { return settings::Limit(value, kFieldMax); }
 
-// The folder part of a path (DBCS-aware), "" for a bare name.
-std::string FolderPart(std::string_view path) {
-  const std::size_t slash = cp932::FindLastChar(path, '/');
-  const std::size_t back = cp932::FindLastChar(path, '\\');
-  std::size_t cut = slash == std::string_view::npos ? back : back == std::string_view::npos ? slash : std::max(slash, back);
-  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut == 0 ? 1 : cut));
-}
-
 // A folder that exists and belongs to the member.
 bool IsOwnFolder(const std::string& dosPath) {
   const dosfs::Resolved r = dosfs::Resolve(dosPath);
@@ -200,7 +192,7 @@ int TTerminalIniCheck::ReadTerminalSection(TIniLines& in) {
       break;
     }
   }
-  const std::string folder = FolderPart(s_.termpath);
+  const std::string folder = dosfs::FolderOf(s_.termpath);
   if (s_.mokpath.empty()) s_.mokpath = folder;
   if (s_.logpath.empty()) s_.logpath = folder;
   if (stopped && line == "[HostList]") return 1;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kBackupSuffix = ".BAK";
 
 std::string BaseName(std::string_view path) {
-  const std::string folder = FolderPart(path);
+  const std::string folder = dosfs::FolderOf(path);
   std::size_t skip = folder.size();
   if (skip < path.size() && (path[skip] == '/' || path[skip] == '\\')) ++skip;
   return std::string(path.substr(skip));
@@ -55,22 +55,9 @@ bool RewriteStandardFile(const TInitial& s, TChange change) {
 
 bool IsSetName(std::string_view name) { return name.empty() || IsValidMemberId(name); }
 
-std::string FolderPart(std::string_view path) {
-  std::size_t cut = std::string_view::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size()) {
-      ++i;
-      continue;
-    }
-    if (path[i] == '/' || path[i] == '\\') cut = i;
-  }
-  if (cut == std::string_view::npos) return {};
-  return std::string(path.substr(0, cut == 0 ? 1 : cut));  // "/x" keeps its root
-}
+std::string SettingsDirectory(const TInitial& s) { return dosfs::FolderOf(s.inipath); }
 
-std::string SettingsDirectory(const TInitial& s) { return FolderPart(s.inipath); }
-
-std::string TerminalDirectory(const TInitial& s) { return FolderPart(s.termpath); }
+std::string TerminalDirectory(const TInitial& s) { return dosfs::FolderOf(s.termpath); }
 
 std::string SettingsFilePath(const TInitial& s, std::string_view set) {
   return dosfs::Join(SettingsDirectory(s), CopyStem(set) + ".INI");

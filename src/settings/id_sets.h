@@ -14,10 +14,6 @@ namespace idset {
 // names a file.
 bool IsSetName(std::string_view name);
 
-// The folder part of a path, without its separator ("" for a bare name); two-byte characters are
-// never split and a trail byte 0x5C is no separator.
-std::string FolderPart(std::string_view path);
-
 // The settings directory: the folder of `inipath`, where the sets' N.INI and N.TUR files are.
 std::string SettingsDirectory(const TInitial& settings);
 // The outside terminal's folder: the folder of `termpath`, where VARIABLE.TXT and the N.VAR copies are.

@@ -17,20 +17,6 @@ using testsupport::ReadBytes;
 using testsupport::TSettingsEnv;
 using testsupport::WriteBytes;
 
-TEST(IdSetFilesTest, FolderPartsAreTakenAsFolders) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"C:\\MOKTUR\\MOKTUR.INI", "C:\\MOKTUR"},
-      {"/home/me/ABCD1234.INI", "/home/me"},
-      {"/term/SARFUNDO.EXE", "/term"},      // any program name, not a fixed 12 characters
-      {"/t/x.exe", "/t"},
-      {"/SARFUNDO.EXE", "/"},
-      {"MOKTUR.INI", ""},
-      {"C:\\表\\SARFUNDO.EXE", "C:\\表"},  // 表 ends in 0x5C, which is no separator there
-      {"C:\\a\\表", "C:\\a"},
-  };
-  for (const auto& [path, folder] : cases) EXPECT_EQ(idset::FolderPart(path), folder) << path;
-}
-
 TEST(IdSetFilesTest, SetsAreListedFromTheEnginesFilesAndOnlyAsMemberIds) {
   TSettingsEnv env;
   auto s = std::make_unique<TInitial>();

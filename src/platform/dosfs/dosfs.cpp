@@ -82,6 +82,18 @@ std::string Join(std::string_view base, std::string_view name) {
   return out;
 }
 
+std::string FolderOf(std::string_view path) {
+  std::size_t cut = std::string_view::npos;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (cp932::IsLeadByte(path[i]) && i + 1 < path.size()) {
+      ++i;
+      continue;
+    }
+    if (path[i] == '/' || path[i] == '\\') cut = i;
+  }
+  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut == 0 ? 1 : cut));
+}
+
 namespace {
 
 std::size_t CharLen(std::string_view s, std::size_t i) {

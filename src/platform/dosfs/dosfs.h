@@ -40,6 +40,9 @@ std::time_t FromDosDateTime(DosDateTime dt);   // local time; seconds rounded do
 // Joins a folder and a name with '/'; an empty base gives the name, a separator is never doubled.
 // Both '/' and '\' (not as trail byte) count as separators at the end of base.
 std::string Join(std::string_view base, std::string_view name);
+// The folder part of a path: what stands before its last separator ('/' or '\', never a two-byte
+// character's trail byte); "" when it has none, "/" for a name in the root.
+std::string FolderOf(std::string_view path);
 
 // Maps a DOS-style path (CP932 bytes, relative to the current directory unless absolute or with a
 // drive) to the host path. Existing components are matched without regard to ASCII case, a name

@@ -516,4 +516,18 @@ TEST(DosFs, SearchPathRefusesALinkOfSomebodyElse) {
   EXPECT_FALSE(dosfs::SearchPath("lembrak.ini"));
 }
 
+TEST(DosFs, FolderOfIsWhatStandsBeforeTheLastSeparator) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\MOKTUR\\MOKTUR.INI", "C:\\MOKTUR"},
+      {"/home/me/ABCD1234.INI", "/home/me"},
+      {"/term/SARFUNDO.EXE", "/term"},      // any program name, not a fixed 12 characters
+      {"/t/x.exe", "/t"},
+      {"/SARFUNDO.EXE", "/"},
+      {"MOKTUR.INI", ""},
+      {"C:\\表\\SARFUNDO.EXE", "C:\\表"},  // 表 ends in 0x5C, which is no separator there
+      {"C:\\a\\表", "C:\\a"},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(dosfs::FolderOf(path), folder) << path;
+}
+
 }  // namespace
