@@ -97,3 +97,18 @@ std::string ExtractFileName(std::string_view line) {
   }
   return {};
 }
+
+std::vector<TTextLine> SplitLinesWithEnds(std::string_view bytes) {
+  std::vector<TTextLine> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::size_t cut = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view whole = bytes.substr(0, cut);
+    std::string_view text = whole;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    lines.push_back({text, whole});
+    bytes.remove_prefix(cut);
+  }
+  return lines;
+}

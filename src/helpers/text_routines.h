@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // "key=value": the text before the first '=' (the whole line without one), and the text after it
 // (empty without one). Neither trims blanks.
@@ -23,3 +24,11 @@ bool BeginsWithText(std::string_view prefix, std::string_view text);
 bool MatchKeyword(std::string_view keywordLine, std::string_view title);
 // The archive file name that a line of a library supplement text names ("" when none).
 std::string ExtractFileName(std::string_view line);
+
+// One line of a text with its own line end (LF or CR LF; "" for a last line without one).
+struct TTextLine {
+  std::string_view text;   // without the line end
+  std::string_view whole;  // with it
+};
+// The lines of `bytes` with their ends; an empty tail after the last line end is no line.
+std::vector<TTextLine> SplitLinesWithEnds(std::string_view bytes);

@@ -5,6 +5,7 @@
 
 #include "dll/communication_settings.h"
 #include "mainwindow/main_window.h"
+#include "helpers/text_routines.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/file.h"
 #include "settings/initial.h"
@@ -20,16 +21,8 @@ constexpr std::string_view kMask = "********";
 // one: "secret" becomes "********".
 std::string MaskPatrolFilePasswords(std::string_view bytes) {
   std::vector<std::pair<std::string, std::string>> lines;  // text, line end
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find('\n');
-    std::size_t cut = end == std::string_view::npos ? bytes.size() : end + 1;
-    std::string_view whole = bytes.substr(0, cut);
-    std::string_view text = whole;
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    lines.emplace_back(std::string(text), std::string(whole.substr(text.size())));
-    bytes.remove_prefix(cut);
-  }
+  for (const TTextLine& line : SplitLinesWithEnds(bytes))
+    lines.emplace_back(std::string(line.text), std::string(line.whole.substr(line.text.size())));
   auto mask = [&](std::size_t i) {
     if (i < lines.size()) lines[i].first = kMask;
   };

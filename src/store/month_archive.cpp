@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "helpers/text_routines.h"
 #include "platform/text/cp932.h"
 #include "settings/initial.h"
 #include "store/archive_stage.h"
@@ -13,27 +14,6 @@
 namespace archive {
 
 namespace {
-
-// One line of a file with its own line end ("" at the end of the file).
-struct TLine {
-  std::string_view text;  // without the line end
-  std::string_view whole; // with it
-};
-
-std::vector<TLine> SplitLines(std::string_view bytes) {
-  std::vector<TLine> lines;
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find('\n');
-    std::size_t cut = end == std::string_view::npos ? bytes.size() : end + 1;
-    std::string_view whole = bytes.substr(0, cut);
-    std::string_view text = whole;
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    lines.push_back({text, whole});
-    bytes.remove_prefix(cut);
-  }
-  return lines;
-}
 
 // The length of the longest end of `target` that `source` begins with: the part of a growing log
 // that an earlier archive already holds.
@@ -149,7 +129,7 @@ bool TArchiveRun::Split(const std::string& source, std::string_view folderName, 
   complete = true;
   std::optional<std::string> bytes = ReadSource(source);
   if (!bytes) return false;
-  const std::vector<TLine> lines = SplitLines(*bytes);
+  const std::vector<TTextLine> lines = SplitLinesWithEnds(*bytes);
   std::size_t i = 0;
   while (i < lines.size() && !IsLogHeaderLine(lines[i].text, kind)) ++i;
   if (i > 0) complete = false;  // text before the first message is not archived
@@ -182,7 +162,7 @@ bool TArchiveRun::Split(const std::string& source, std::string_view folderName, 
     }
     // Messages the month file holds already are not appended again.
     std::set<std::string, std::less<>> known;
-    for (const TLine& line : SplitLines(*current))
+    for (const TTextLine& line : SplitLinesWithEnds(*current))
       if (IsLogHeaderLine(line.text, kind)) known.emplace(line.text);
     if (!current->empty() && current->back() != '\n') current->append("\r\n");
     bool added = false;
